@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// A computed value as the window writes it: at least one integer digit, no grouping, exactly two
+// decimals. The value is first rounded to 18 significant digits, then at the second decimal, both
+// times with ties away from zero (3.125 gives "3,13" with a comma separator). Digits are ASCII;
+// the separator is the user's regional one and may be several bytes long.
+std::string twoDecimalText(long double value, std::string_view decimalSeparator);
+
+// An integer as plain decimal digits, without grouping.
+std::string integerText(long long value);
+
+}  // namespace calc

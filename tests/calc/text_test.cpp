@@ -1,0 +1,80 @@
+#include "calc/text.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+struct TwoDecimalCase {
+    const char* what;
+    long double value;
+    const char* separator;
+    const char* expected;
+};
+
+class TwoDecimalText : public testing::TestWithParam<TwoDecimalCase> {};
+
+TEST_P(TwoDecimalText, RoundsTiesAwayFromZeroAfterEighteenDigits) {
+    const TwoDecimalCase& c = GetParam();
+    EXPECT_EQ(calc::twoDecimalText(c.value, c.separator), c.expected) << c.what;
+}
+
+constexpr long double justBelow(long double tie) {
+    return tie - tie * 1e-19L;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TwoDecimalText,
+    testing::Values(
+        TwoDecimalCase{"zero", 0.0L, ",", "0,00"},
+        TwoDecimalCase{"negative zero", -0.0L, ",", "0,00"},
+        TwoDecimalCase{"exact", 20.0L, ",", "20,00"},
+        TwoDecimalCase{"below half a hundredth", 0.004L, ",", "0,00"},
+        TwoDecimalCase{"half a hundredth", 0.005L, ",", "0,01"},
+        TwoDecimalCase{"exact tie goes up", 3.125L, ",", "3,13"},
+        TwoDecimalCase{"exact tie goes up, not to even", 1.375L, ",", "1,38"},
+        TwoDecimalCase{"exact tie 1.875", 1.875L, ",", "1,88"},
+        TwoDecimalCase{"double 2.675 lies far below the tie", 2.675, ",", "2,67"},
+        TwoDecimalCase{"long double 2.675 lies within 18 digits of the tie", 2.675L, ",", "2,68"},
+        TwoDecimalCase{"one unit in the last place below a tie", std::nextafter(3.125L, 0.0L), ",",
+                       "3,13"},
+        TwoDecimalCase{"1e-19 relative below a tie", justBelow(1.375L), ",", "1,38"},
+        TwoDecimalCase{"1e-16 below a tie", 3.125L - 1e-16L, ",", "3,12"},
+        TwoDecimalCase{"carry into a new integer digit", 99.995L, ",", "100,00"},
+        TwoDecimalCase{"carry from the hundredths", 0.995L, ",", "1,00"},
+        TwoDecimalCase{"float 27.954545 as stored", 27.954545f, ",", "27,95"},
+        TwoDecimalCase{"no grouping", 1234567.891L, ",", "1234567,89"},
+        TwoDecimalCase{"eighteen digits kept, the rest zero", 0x1p70L, ",",
+                       "1180591620717411300000,00"},
+        TwoDecimalCase{"tie at the nineteenth digit goes up", 1000000000000000005.0L, ",",
+                       "1000000000000000010,00"},
+        TwoDecimalCase{"negative tie goes away from zero", -3.125L, ",", "-3,13"},
+        TwoDecimalCase{"negative that rounds to zero has no sign", -0.001L, ",", "0,00"},
+        TwoDecimalCase{"smallest long double", std::numeric_limits<long double>::denorm_min(), ",",
+                       "0,00"},
+        TwoDecimalCase{"point separator", 3.125L, ".", "3.13"},
+        TwoDecimalCase{"multi-byte separator", 3.125L, "\u066B", "3\u066B13"},
+        TwoDecimalCase{"infinity", std::numeric_limits<long double>::infinity(), ",", "INF"},
+        TwoDecimalCase{"negative infinity", -std::numeric_limits<long double>::infinity(), ",",
+                       "-INF"},
+        TwoDecimalCase{"not a number", std::numeric_limits<long double>::quiet_NaN(), ",", "NAN"}),
+    [](const testing::TestParamInfo<TwoDecimalCase>& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c != '\0'; ++c) {
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        }
+        return name;
+    });
+
+TEST(IntegerText, IsPlainDigitsWithoutGrouping) {
+    EXPECT_EQ(calc::integerText(0), "0");
+    EXPECT_EQ(calc::integerText(7), "7");
+    EXPECT_EQ(calc::integerText(9100), "9100");
+    EXPECT_EQ(calc::integerText(1234567), "1234567");
+}
+
+}  // namespace
