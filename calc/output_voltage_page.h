@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// One entry of a drop-down list: the text the user sees and the value it stands for.
+struct TableEntry {
+    std::string_view text;
+    std::int32_t value;
+};
+
+// The base values of R1: the E24 series of IEC 60063, each text a blank and the number.
+inline constexpr std::array<TableEntry, 24> baseTable{{
+    {" 10", 10}, {" 11", 11}, {" 12", 12}, {" 13", 13}, {" 15", 15}, {" 16", 16},
+    {" 18", 18}, {" 20", 20}, {" 22", 22}, {" 24", 24}, {" 27", 27}, {" 30", 30},
+    {" 33", 33}, {" 36", 36}, {" 39", 39}, {" 43", 43}, {" 47", 47}, {" 51", 51},
+    {" 56", 56}, {" 62", 62}, {" 68", 68}, {" 75", 75}, {" 82", 82}, {" 91", 91},
+}};
+
+inline constexpr std::array<TableEntry, 3> multiplierTable{{
+    {" x 1", 1},
+    {" x 10", 10},
+    {" x 100", 100},
+}};
+
+// The texts of R1 in ohms and of the output voltage.
+struct OutputVoltageTexts {
+    std::string RES;
+    std::string USORTIE;
+
+    bool operator==(const OutputVoltageTexts&) const = default;
+};
+
+// The output-voltage page: R1 is composed from a base value and a multiplier, and the page
+// shows R1 and the output voltage Vout = (R1 / 220 + 1) × 1.25 of the regulator circuit.
+class OutputVoltagePage {
+public:
+    // A change of the base box, given the text of its selected entry (empty when none is
+    // selected). A text that is not in the table keeps the base as it is.
+    OutputVoltageTexts baseChanged(std::string_view selectedText,
+                                   std::string_view decimalSeparator);
+    OutputVoltageTexts multiplierChanged(std::string_view selectedText,
+                                         std::string_view decimalSeparator);
+
+    // The entry a box shows once the focus leaves it: the selected one, or, when none is
+    // selected, the entry of the value in force, so that the box agrees with the results.
+    int baseEntryOnExit(int selectedIndex) const;
+    int multiplierEntryOnExit(int selectedIndex) const;
+
+private:
+    OutputVoltageTexts recompute(std::string_view decimalSeparator);
+
+    // The start values are those the window sets when it is created.
+    std::int32_t VBASE = 10;
+    std::int32_t VMULT = 1;
+    std::int32_t VR1 = 10;
+    std::string TXTBASE;
+    std::string TXTMULT;
+    float VSORTIE = 0;
+};
+
+}  // namespace calc

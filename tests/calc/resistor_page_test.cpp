@@ -1,0 +1,72 @@
+#include "calc/resistor_page.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "expected_text.h"
+
+namespace {
+
+using calc::DigitPositions;
+using calc::ResistorPageUpdate;
+
+// R1 = 1.76 n - 220 ohms for n hundredths of a volt, exactly two decimals.
+std::string expectedRes2(long long n, const std::string& separator) {
+    return expected::hundredthsText(176 * n - 22000, separator) + " ohms";
+}
+
+TEST(ResistorPage, EverySpinnerCombination) {
+    for (const std::string separator : {",", "."}) {
+        for (int tens = 0; tens <= 2; ++tens) {
+            for (int volts = 0; volts <= 9; ++volts) {
+                for (int tenths = 0; tenths <= 9; ++tenths) {
+                    for (int hundredths = 0; hundredths <= 9; ++hundredths) {
+                        const long long n = tens * 1000 + volts * 100 + tenths * 10 + hundredths;
+                        const ResistorPageUpdate expected{
+                            n < 126, expectedRes2(std::max(n, 126LL), separator)};
+                        EXPECT_EQ(calc::recomputeResistorPage({tens, volts, tenths, hundredths},
+                                                              separator),
+                                  expected)
+                            << "n = " << n;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(ResistorPage, MinimumPositionsReadTheLowestVoltage) {
+    EXPECT_EQ(calc::recomputeResistorPage(calc::minimumPositions, ","),
+              (ResistorPageUpdate{false, "1,76 ohms"}));
+}
+
+struct Example {
+    DigitPositions positions;
+    const char* separator;
+    ResistorPageUpdate expected;
+};
+
+TEST(ResistorPage, WorkedExamples) {
+    const Example examples[] = {
+        {{0, 1, 2, 6}, ",", {false, "1,76 ohms"}},
+        {{0, 2, 0, 0}, ",", {false, "132,00 ohms"}},
+        {{0, 5, 0, 0}, ",", {false, "660,00 ohms"}},
+        {{0, 5, 0, 1}, ",", {false, "661,76 ohms"}},
+        {{1, 0, 0, 0}, ",", {false, "1540,00 ohms"}},
+        {{2, 9, 9, 9}, ",", {false, "5058,24 ohms"}},
+        {{0, 1, 2, 5}, ",", {true, "1,76 ohms"}},
+        {{0, 0, 0, 0}, ",", {true, "1,76 ohms"}},
+        {{0, 5, 0, 0}, ".", {false, "660.00 ohms"}},
+        {{0, 5, 0, 0}, "\u066B", {false, "660\u066B00 ohms"}},
+    };
+    for (const Example& example : examples) {
+        EXPECT_EQ(calc::recomputeResistorPage(example.positions, example.separator),
+                  example.expected)
+            << example.positions.tens << example.positions.volts << ',' << example.positions.tenths
+            << example.positions.hundredths;
+    }
+}
+
+}  // namespace
