@@ -1,0 +1,795 @@
+#include "ui/up_down.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Long enough for the first pause and several repeats even on a loaded machine; the waits that
+// expect a change poll and end as soon as it comes.
+constexpr int kChangeTimeoutMs = 5000;
+// How long a held arrow must stay still to count as stopped: several repeat periods.
+constexpr int kQuietMs = 500;
+// Holding across the first pause and several repeats.
+constexpr int kHoldMs = 1000;
+// The first repeat must not come before the pause that lets a click give one step (about 400 ms;
+// Qt's coarse timers may fire up to 5 % early).
+constexpr int kMinimumRepeatDelayMs = 350;
+
+// The positions a walk of one step at a time goes through from `start` to `end`, `start` left out:
+// what the window sees at each clicked().
+QList<int> walk(int start, int end) {
+    QList<int> positions;
+    const int direction = end > start ? 1 : -1;
+    for (int position = start; position != end;) {
+        position += direction;
+        positions.append(position);
+    }
+    return positions;
+}
+
+// The button text of the light default palettes is dark, a greyed arrow and the faces are light.
+bool isDark(QRgb pixel) {
+    return qAlpha(pixel) > 0 && qGray(pixel) < 128;
+}
+
+// The number of dark pixels in each row of `area` (logical pixels) that has any, top to bottom:
+// the outline of an arrow, narrow at its tip and wide at its base.
+QList<int> darkRowWidths(const QImage& image, QRect area) {
+    const qreal ratio = image.devicePixelRatio();
+    const QRect pixels(area.topLeft() * ratio, area.size() * ratio);
+    QList<int> widths;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        int width = 0;
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            width += isDark(image.pixel(x, y)) ? 1 : 0;
+        }
+        if (width > 0) {
+            widths.append(width);
+        }
+    }
+    return widths;
+}
+
+QImage region(const QImage& image, QRect area) {
+    const qreal ratio = image.devicePixelRatio();
+    return image.copy(QRect(area.topLeft() * ratio, area.size() * ratio));
+}
+
+// Counts the events of one type that reach the watched object: the keys a window gets after
+// the spinner passed them on, the repaints of the spinner.
+class EventCounter : public QObject {
+public:
+    explicit EventCounter(QEvent::Type type) : m_type(type) {}
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == m_type) {
+            ++count;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEvent::Type m_type;
+};
+
+enum class Change { KeyToTheMaximum, SetPositionToTheMinimum, SetRangeEndingAtThePosition };
+
+enum class Interruption { Disabled, Hidden, ModalDialog };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Interruption)
+Q_DECLARE_METATYPE(Change)
+
+// The spinner sits in a window between two buttons, as on the page, at the size the page gives
+// it, with the range of a digit.
+class UpDownTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void clickSteps_data();
+    void clickSteps();
+    void doubleClickStepsTwice_data();
+    void doubleClickStepsTwice();
+    void keySteps_data();
+    void keySteps();
+    void walkAcrossTheRange_data();
+    void walkAcrossTheRange();
+
+    void setPositionClampsSilently_data();
+    void setPositionClampsSilently();
+    void setRangeClampsSilently_data();
+    void setRangeClampsSilently();
+
+    void holdingRepeats_data();
+    void holdingRepeats();
+    void holdingAtRangeEndRaisesNothing_data();
+    void holdingAtRangeEndRaisesNothing();
+    void leavingTheArrowStopsTheRepeat_data();
+    void leavingTheArrowStopsTheRepeat();
+    void interruptionStopsTheRepeat_data();
+    void interruptionStopsTheRepeat();
+
+    void takesFocusByTabAndClick();
+    void otherKeysGoToTheWindow_data();
+    void otherKeysGoToTheWindow();
+
+    void drawsTwoDistinctArrows_data();
+    void drawsTwoDistinctArrows();
+    void heldArrowIsDrawnSunken_data();
+    void heldArrowIsDrawnSunken();
+    void blockedArrowIsGreyed_data();
+    void blockedArrowIsGreyed();
+    void focusIsShown_data();
+    void focusIsShown();
+    void reachingARangeEndRepaints_data();
+    void reachingARangeEndRepaints();
+
+    void accessibleAsSpinBox();
+    void accessibleChangesStepLikeTheUser_data();
+    void accessibleChangesStepLikeTheUser();
+    void accessibleSetValueEndsWhenTheWindowMovesThePosition();
+
+private:
+    QPoint upper() const { return {m_upDown->width() / 2, m_upDown->height() / 4}; }
+    QPoint lower() const { return {m_upDown->width() / 2, m_upDown->height() * 3 / 4}; }
+    QRect upperHalf() const { return {0, 0, m_upDown->width(), m_upDown->height() / 2}; }
+    QRect lowerHalf() const {
+        const int top = m_upDown->height() / 2;
+        return {0, top, m_upDown->width(), m_upDown->height() - top};
+    }
+    void useStyle(const QString& name);
+    QImage render(qreal ratio = 1) const;
+
+    std::unique_ptr<QStyle> m_style;
+    std::unique_ptr<QWidget> m_window;
+    QPushButton* m_before = nullptr;
+    UpDown* m_upDown = nullptr;
+    QPushButton* m_after = nullptr;
+    // The position as each clicked() found it.
+    QList<int> m_positionsAtSignal;
+};
+
+void UpDownTest::init() {
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(120, 60);
+    m_before = new QPushButton(QStringLiteral("<"), m_window.get());
+    m_before->setGeometry(4, 16, 30, 28);
+    m_upDown = new UpDown(m_window.get());
+    m_upDown->setGeometry(50, 16, 16, 28);
+    m_upDown->setRange(0, 9);
+    m_after = new QPushButton(QStringLiteral(">"), m_window.get());
+    m_after->setGeometry(80, 16, 30, 28);
+    m_positionsAtSignal.clear();
+    connect(m_upDown, &UpDown::clicked, this,
+            [this] { m_positionsAtSignal.append(m_upDown->position()); });
+
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_before->setFocus();
+    QTRY_VERIFY(m_before->hasFocus());
+}
+
+void UpDownTest::cleanup() {
+    m_window.reset();
+    m_style.reset();
+}
+
+void UpDownTest::useStyle(const QString& name) {
+    m_style.reset(QStyleFactory::create(name));
+    QVERIFY2(m_style, qPrintable(name));
+    m_upDown->setStyle(m_style.get());
+}
+
+QImage UpDownTest::render(qreal ratio) const {
+    QImage image(m_upDown->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(m_upDown->palette().color(QPalette::Window));
+    m_upDown->render(&image);
+    return image;
+}
+
+void UpDownTest::clickSteps_data() {
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("upper arrow") << 28 << 7 << 4 << 5;
+    QTest::newRow("top row") << 28 << 0 << 4 << 5;
+    QTest::newRow("last row of the upper arrow") << 28 << 13 << 4 << 5;
+    QTest::newRow("first row of the lower arrow") << 28 << 14 << 4 << 3;
+    QTest::newRow("lower arrow") << 28 << 21 << 4 << 3;
+    QTest::newRow("bottom row") << 28 << 27 << 4 << 3;
+    QTest::newRow("29 high, last row of the upper arrow") << 29 << 13 << 4 << 5;
+    QTest::newRow("29 high, first row of the lower arrow") << 29 << 14 << 4 << 3;
+    QTest::newRow("29 high, bottom row") << 29 << 28 << 4 << 3;
+    QTest::newRow("upper arrow at the maximum") << 28 << 7 << 9 << 9;
+    QTest::newRow("lower arrow at the minimum") << 28 << 21 << 0 << 0;
+    QTest::newRow("upper arrow from the minimum") << 28 << 7 << 0 << 1;
+    QTest::newRow("lower arrow from the maximum") << 28 << 21 << 9 << 8;
+}
+
+void UpDownTest::clickSteps() {
+    QFETCH(int, height);
+    QFETCH(int, y);
+    QFETCH(int, start);
+    QFETCH(int, expected);
+    m_upDown->resize(16, height);
+    m_upDown->setPosition(start);
+    QSignalSpy spy(m_upDown, &UpDown::clicked);
+
+    QTest::mouseClick(m_upDown, Qt::LeftButton, {}, QPoint(8, y));
+
+    QCOMPARE(m_upDown->position(), expected);
+    QCOMPARE(spy.count(), std::abs(expected - start));
+    QCOMPARE(m_positionsAtSignal, walk(start, expected));
+}
+
+void UpDownTest::doubleClickStepsTwice_data() {
+    QTest::addColumn<bool>("onUpper");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("upper arrow") << true << 6;
+    QTest::newRow("lower arrow") << false << 2;
+}
+
+void UpDownTest::doubleClickStepsTwice() {
+    QFETCH(bool, onUpper);
+    QFETCH(int, expected);
+    m_upDown->setPosition(4);
+    QSignalSpy spy(m_upDown, &UpDown::clicked);
+
+    // Through the window, so that Qt itself turns the second press into a double-click.
+    const QPoint point = m_upDown->mapTo(m_window.get(), onUpper ? upper() : lower());
+    QTest::mouseDClick(m_window->windowHandle(), Qt::LeftButton, {}, point);
+
+    QCOMPARE(m_upDown->position(), expected);
+    QCOMPARE(spy.count(), 2);
+}
+
+void UpDownTest::keySteps_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("up") << Qt::Key_Up << 4 << 5;
+    QTest::newRow("down") << Qt::Key_Down << 4 << 3;
+    QTest::newRow("up at the maximum") << Qt::Key_Up << 9 << 9;
+    QTest::newRow("down at the minimum") << Qt::Key_Down << 0 << 0;
+}
+
+void UpDownTest::keySteps() {
+    QFETCH(Qt::Key, key);
+    QFETCH(int, start);
+    QFETCH(int, expected);
+    m_upDown->setPosition(start);
+    m_upDown->setFocus();
+    QTRY_VERIFY(m_upDown->hasFocus());
+    QSignalSpy spy(m_upDown, &UpDown::clicked);
+
+    QTest::keyClick(m_upDown, key);
+
+    QCOMPARE(m_upDown->position(), expected);
+    QCOMPARE(spy.count(), std::abs(expected - start));
+}
+
+void UpDownTest::walkAcrossTheRange_data() {
+    QTest::addColumn<bool>("byKeys");
+
+    QTest::newRow("clicks") << false;
+    QTest::newRow("keys") << true;
+}
+
+void UpDownTest::walkAcrossTheRange() {
+    QFETCH(bool, byKeys);
+    m_upDown->setFocus();
+    QTRY_VERIFY(m_upDown->hasFocus());
+    QSignalSpy spy(m_upDown, &UpDown::clicked);
+    const auto stepUp = [&] {
+        if (byKeys) {
+            QTest::keyClick(m_upDown, Qt::Key_Up);
+        } else {
+            QTest::mouseClick(m_upDown, Qt::LeftButton, {}, upper());
+        }
+    };
+    const auto stepDown = [&] {
+        if (byKeys) {
+            QTest::keyClick(m_upDown, Qt::Key_Down);
+        } else {
+            QTest::mouseClick(m_upDown, Qt::LeftButton, {}, lower());
+        }
+    };
+
+    // Three steps more than the range each way: those at the ends must change nothing.
+    for (int i = 0; i < 12; ++i) {
+        stepUp();
+    }
+    QCOMPARE(m_upDown->position(), 9);
+    QCOMPARE(spy.count(), 9);
+    for (int i = 0; i < 12; ++i) {
+        stepDown();
+    }
+    QCOMPARE(m_upDown->position(), 0);
+    QCOMPARE(spy.count(), 18);
+    QCOMPARE(m_positionsAtSignal, walk(0, 9) + walk(9, 0));
+}
+
+void UpDownTest::setPositionClampsSilently_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("inside") << 7 << 7;
+    QTest::newRow("maximum") << 9 << 9;
+    QTest::newRow("above") << 12 << 9;
+    QTest::newRow("below") << -3 << 0;
+}
+
+void UpDownTest::setPositionClampsSilently() {
+    QFETCH(int, position);
+    QFETCH(int, expected);
+    m_upDown->setPosition(4);
+    QSignalSpy spy(m_upDown, &UpDown::clicked);
+
+    m_upDown->setPosition(position);
+
+    QCOMPARE(m_upDown->position(), expected);
+    QCOMPARE(spy.count(), 0);
+}
+
+void UpDownTest::setRangeClampsSilently_data() {
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("expectedMaximum");
+    QTest::addColumn<int>("expectedPosition");
+
+    QTest::newRow("wider") << -5 << 20 << 20 << 4;
+    QTest::newRow("maximum below the position") << 0 << 2 << 2 << 2;
+    QTest::newRow("minimum above the position") << 6 << 9 << 9 << 6;
+    QTest::newRow("maximum below the minimum") << 7 << 3 << 7 << 7;
+}
+
+void UpDownTest::setRangeClampsSilently() {
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, expectedMaximum);
+    QFETCH(int, expectedPosition);
+    m_upDown->setPosition(4);
+    QSignalSpy spy(m_upDown, &UpDown::clicked);
+
+    m_upDown->setRange(minimum, maximum);
+
+    QCOMPARE(m_upDown->minimum(), minimum);
+    QCOMPARE(m_upDown->maximum(), expectedMaximum);
+    QCOMPARE(m_upDown->position(), expectedPosition);
+    QCOMPARE(spy.count(), 0);
+}
+
+void UpDownTest::holdingRepeats_data() {
+    QTest::addColumn<bool>("onUpper");
+
+    QTest::newRow("upper arrow") << true;
+    QTest::newRow("lower arrow") << false;
+}
+
+void UpDownTest::holdingRepeats() {
+    QFETCH(bool, onUpper);
+    const QPoint point = onUpper ? upper() : lower();
+    const int direction = onUpper ? 1 : -1;
+    m_upDown->setRange(0, 1000);
+    m_upDown->setPosition(500);
+    QSignalSpy spy(m_upDown, &UpDown::clicked);
+    const auto moved = [&] { return std::abs(m_upDown->position() - 500); };
+    QElapsedTimer clock;
+    clock.start();
+
+    QTest::mousePress(m_upDown, Qt::LeftButton, {}, point);
+    QCOMPARE(m_upDown->position(), 500 + direction);
+    QCOMPARE(spy.count(), 1);
+
+    QTRY_VERIFY_WITH_TIMEOUT(moved() >= 2, kChangeTimeoutMs);
+    QVERIFY2(clock.elapsed() >= kMinimumRepeatDelayMs,
+             qPrintable(QStringLiteral("first repeat after %1 ms").arg(clock.elapsed())));
+    // The press and at least three repeats.
+    QTRY_VERIFY_WITH_TIMEOUT(moved() >= 4, kChangeTimeoutMs);
+    QTest::mouseRelease(m_upDown, Qt::LeftButton, {}, point);
+    const int released = m_upDown->position();
+    QCOMPARE(spy.count(), moved());
+
+    QTest::qWait(kQuietMs);
+    QCOMPARE(m_upDown->position(), released);
+    QCOMPARE(spy.count(), moved());
+    QCOMPARE(m_positionsAtSignal, walk(500, released));
+}
+
+void UpDownTest::holdingAtRangeEndRaisesNothing_data() {
+    QTest::addColumn<bool>("onUpper");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("upper arrow at the maximum") << true << 9;
+    QTest::newRow("lower arrow at the minimum") << false << 0;
+}
+
+void UpDownTest::holdingAtRangeEndRaisesNothing() {
+    QFETCH(bool, onUpper);
+    QFETCH(int, position);
+    const QPoint point = onUpper ? upper() : lower();
+    m_upDown->setPosition(position);
+    QSignalSpy spy(m_upDown, &UpDown::clicked);
+
+    QTest::mousePress(m_upDown, Qt::LeftButton, {}, point);
+    QTest::qWait(kHoldMs);
+    QTest::mouseRelease(m_upDown, Qt::LeftButton, {}, point);
+
+    QCOMPARE(m_upDown->position(), position);
+    QCOMPARE(spy.count(), 0);
+}
+
+void UpDownTest::leavingTheArrowStopsTheRepeat_data() {
+    QTest::addColumn<QPoint>("away");
+
+    QTest::newRow("out of the spinner") << QPoint(8, -10);
+    QTest::newRow("onto the other arrow") << QPoint(8, 21);
+}
+
+void UpDownTest::leavingTheArrowStopsTheRepeat() {
+    QFETCH(QPoint, away);
+    m_upDown->setRange(0, 1000);
+    m_upDown->setPosition(500);
+    QSignalSpy spy(m_upDown, &UpDown::clicked);
+
+    QTest::mousePress(m_upDown, Qt::LeftButton, {}, upper());
+    QTRY_VERIFY_WITH_TIMEOUT(m_upDown->position() >= 502, kChangeTimeoutMs);
+    QTest::mouseMove(m_upDown, away);
+    const int left = m_upDown->position();
+    QTest::qWait(kQuietMs);
+    QCOMPARE(m_upDown->position(), left);
+
+    // Back on the arrow, still held, it goes on.
+    QTest::mouseMove(m_upDown, upper());
+    QTRY_VERIFY_WITH_TIMEOUT(m_upDown->position() > left, kChangeTimeoutMs);
+    QTest::mouseRelease(m_upDown, Qt::LeftButton, {}, upper());
+    QCOMPARE(spy.count(), m_upDown->position() - 500);
+}
+
+void UpDownTest::interruptionStopsTheRepeat_data() {
+    QTest::addColumn<Interruption>("interruption");
+    QTest::addColumn<int>("atSignal");
+
+    QTest::newRow("disabled by the press") << Interruption::Disabled << 1;
+    QTest::newRow("disabled by a repeat") << Interruption::Disabled << 2;
+    QTest::newRow("hidden by the press") << Interruption::Hidden << 1;
+    QTest::newRow("hidden by a repeat") << Interruption::Hidden << 2;
+    QTest::newRow("modal dialog opened by the press") << Interruption::ModalDialog << 1;
+    QTest::newRow("modal dialog opened by a repeat") << Interruption::ModalDialog << 2;
+}
+
+// The window may answer a step by disabling or hiding the spinner or by opening a modal dialog;
+// the release then never comes to the spinner, which must stop by itself.
+void UpDownTest::interruptionStopsTheRepeat() {
+    QFETCH(Interruption, interruption);
+    QFETCH(int, atSignal);
+    m_upDown->setRange(0, 1000);
+    m_upDown->setPosition(500);
+    QSignalSpy spy(m_upDown, &UpDown::clicked);
+    QDialog dialog(m_window.get());
+    dialog.setModal(true);
+    connect(m_upDown, &UpDown::clicked, &dialog, [&] {
+        if (spy.count() != atSignal) {
+            return;
+        }
+        switch (interruption) {
+            case Interruption::Disabled:
+                m_upDown->setEnabled(false);
+                break;
+            case Interruption::Hidden:
+                m_upDown->hide();
+                break;
+            case Interruption::ModalDialog:
+                dialog.show();
+                break;
+        }
+    });
+
+    QTest::mousePress(m_upDown, Qt::LeftButton, {}, upper());
+    QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= atSignal, kChangeTimeoutMs);
+    if (interruption == Interruption::ModalDialog) {
+        // The dialog takes the activation through the window system, a moment later.
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    } else {
+        QCOMPARE(spy.count(), atSignal);
+    }
+    const int stopped = spy.count();
+    QTest::qWait(kHoldMs);
+    QCOMPARE(spy.count(), stopped);
+    QCOMPARE(m_upDown->position(), 500 + stopped);
+
+    dialog.hide();
+    m_upDown->setEnabled(true);
+    m_upDown->show();
+    QTest::mouseRelease(m_upDown, Qt::LeftButton, {}, upper());
+}
+
+void UpDownTest::takesFocusByTabAndClick() {
+    QTest::keyClick(m_before, Qt::Key_Tab);
+    QTRY_VERIFY(m_upDown->hasFocus());
+    QTest::keyClick(m_upDown, Qt::Key_Tab);
+    QTRY_VERIFY(m_after->hasFocus());
+    QTest::keyClick(m_after, Qt::Key_Backtab);
+    QTRY_VERIFY(m_upDown->hasFocus());
+
+    m_before->setFocus();
+    QTRY_VERIFY(m_before->hasFocus());
+    QTest::mouseClick(m_upDown, Qt::LeftButton, {}, upper());
+    QTRY_VERIFY(m_upDown->hasFocus());
+}
+
+void UpDownTest::otherKeysGoToTheWindow_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("reachesWindow");
+
+    QTest::newRow("Return") << Qt::Key_Return << true;
+    QTest::newRow("Escape") << Qt::Key_Escape << true;
+    QTest::newRow("Left") << Qt::Key_Left << true;
+    QTest::newRow("Up") << Qt::Key_Up << false;
+    QTest::newRow("Down") << Qt::Key_Down << false;
+}
+
+void UpDownTest::otherKeysGoToTheWindow() {
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, reachesWindow);
+    m_upDown->setPosition(4);
+    m_upDown->setFocus();
+    QTRY_VERIFY(m_upDown->hasFocus());
+    EventCounter counter(QEvent::KeyPress);
+    m_window->installEventFilter(&counter);
+
+    QTest::keyClick(m_upDown, key);
+
+    QCOMPARE(counter.count, reachesWindow ? 1 : 0);
+}
+
+void UpDownTest::drawsTwoDistinctArrows_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("height");
+
+    for (const QString& style : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+        QTest::addRow("%s, 16 x 28", qPrintable(style)) << style << qreal(1) << 28;
+        QTest::addRow("%s, 16 x 29", qPrintable(style)) << style << qreal(1) << 29;
+        QTest::addRow("%s, 16 x 28 at twice the scale", qPrintable(style))
+            << style << qreal(2) << 28;
+    }
+}
+
+void UpDownTest::drawsTwoDistinctArrows() {
+    QFETCH(QString, style);
+    QFETCH(qreal, ratio);
+    QFETCH(int, height);
+    useStyle(style);
+    m_upDown->resize(16, height);
+    m_upDown->setPosition(4);
+
+    const QImage image = render(ratio);
+
+    // Inside the bevels, which are dark too in some styles.
+    const QList<int> up = darkRowWidths(image, upperHalf().adjusted(3, 3, -3, -3));
+    const QList<int> down = darkRowWidths(image, lowerHalf().adjusted(3, 3, -3, -3));
+    QVERIFY2(up.size() >= 2, "no upper arrow");
+    QVERIFY2(down.size() >= 2, "no lower arrow");
+    QVERIFY2(up.first() < up.last(), "the upper arrow does not point up");
+    QVERIFY2(down.first() > down.last(), "the lower arrow does not point down");
+}
+
+void UpDownTest::heldArrowIsDrawnSunken_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("onUpper");
+
+    for (const QString& style : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+        QTest::addRow("%s, upper arrow", qPrintable(style)) << style << true;
+        QTest::addRow("%s, lower arrow", qPrintable(style)) << style << false;
+    }
+}
+
+void UpDownTest::heldArrowIsDrawnSunken() {
+    QFETCH(QString, style);
+    QFETCH(bool, onUpper);
+    useStyle(style);
+    m_upDown->setPosition(4);
+    // The press takes the focus; taken beforehand, it changes nothing in the pictures.
+    m_upDown->setFocus();
+    QTRY_VERIFY(m_upDown->hasFocus());
+    const QRect held = onUpper ? upperHalf() : lowerHalf();
+    const QRect other = onUpper ? lowerHalf() : upperHalf();
+    const QPoint point = onUpper ? upper() : lower();
+    const QImage before = render();
+
+    QTest::mousePress(m_upDown, Qt::LeftButton, {}, point);
+    const QImage pressed = render();
+    QTest::mouseRelease(m_upDown, Qt::LeftButton, {}, point);
+    const QImage released = render();
+
+    QVERIFY(region(pressed, held) != region(before, held));
+    QCOMPARE(region(pressed, other), region(before, other));
+    QCOMPARE(released, before);
+}
+
+void UpDownTest::blockedArrowIsGreyed_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("upperDark");
+    QTest::addColumn<bool>("lowerDark");
+
+    for (const QString& style : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+        QTest::addRow("%s, at the minimum", qPrintable(style)) << style << 0 << true << false;
+        QTest::addRow("%s, inside", qPrintable(style)) << style << 4 << true << true;
+        QTest::addRow("%s, at the maximum", qPrintable(style)) << style << 9 << false << true;
+    }
+}
+
+void UpDownTest::blockedArrowIsGreyed() {
+    QFETCH(QString, style);
+    QFETCH(int, position);
+    QFETCH(bool, upperDark);
+    QFETCH(bool, lowerDark);
+    useStyle(style);
+    m_upDown->setPosition(position);
+
+    const QImage image = render();
+
+    QCOMPARE(!darkRowWidths(image, upperHalf().adjusted(3, 3, -3, -3)).isEmpty(), upperDark);
+    QCOMPARE(!darkRowWidths(image, lowerHalf().adjusted(3, 3, -3, -3)).isEmpty(), lowerDark);
+}
+
+void UpDownTest::focusIsShown_data() {
+    QTest::addColumn<QString>("style");
+
+    QTest::newRow("Fusion") << QStringLiteral("Fusion");
+    QTest::newRow("Windows") << QStringLiteral("Windows");
+}
+
+void UpDownTest::focusIsShown() {
+    QFETCH(QString, style);
+    useStyle(style);
+    m_upDown->setPosition(4);
+    const QImage unfocused = render();
+
+    m_upDown->setFocus();
+    QTRY_VERIFY(m_upDown->hasFocus());
+
+    QVERIFY(render() != unfocused);
+}
+
+void UpDownTest::reachingARangeEndRepaints_data() {
+    QTest::addColumn<Change>("change");
+
+    QTest::newRow("arrow key to the maximum") << Change::KeyToTheMaximum;
+    QTest::newRow("position set to the minimum") << Change::SetPositionToTheMinimum;
+    QTest::newRow("range ending at the position") << Change::SetRangeEndingAtThePosition;
+}
+
+// Each change blocks an arrow, which must then be seen greyed without waiting for some other
+// repaint.
+void UpDownTest::reachingARangeEndRepaints() {
+    QFETCH(Change, change);
+    m_upDown->setPosition(8);
+    m_upDown->setFocus();
+    QTRY_VERIFY(m_upDown->hasFocus());
+    QCoreApplication::processEvents();
+    EventCounter paints(QEvent::Paint);
+    m_upDown->installEventFilter(&paints);
+
+    switch (change) {
+        case Change::KeyToTheMaximum:
+            QTest::keyClick(m_upDown, Qt::Key_Up);
+            break;
+        case Change::SetPositionToTheMinimum:
+            m_upDown->setPosition(0);
+            break;
+        case Change::SetRangeEndingAtThePosition:
+            m_upDown->setRange(0, 8);
+            break;
+    }
+
+    QTRY_VERIFY(paints.count > 0);
+}
+
+void UpDownTest::accessibleAsSpinBox() {
+    m_upDown->setPosition(3);
+
+    QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(m_upDown);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::SpinBox);
+    QAccessibleValueInterface* const value = accessible->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 3);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 9);
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("3"));
+
+    QTest::mouseClick(m_upDown, Qt::LeftButton, {}, upper());
+    QCOMPARE(value->currentValue().toInt(), 4);
+    m_upDown->setRange(0, 2);
+    QCOMPARE(value->currentValue().toInt(), 2);
+    QCOMPARE(value->maximumValue().toInt(), 2);
+}
+
+void UpDownTest::accessibleChangesStepLikeTheUser_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("expected");
+
+    // An empty action sets the value.
+    QTest::newRow("set up") << QString() << 3 << 7 << 7;
+    QTest::newRow("set down") << QString() << 7 << 2 << 2;
+    QTest::newRow("set above the range") << QString() << 3 << 42 << 9;
+    QTest::newRow("set below the range") << QString() << 3 << -5 << 0;
+    QTest::newRow("set to the position") << QString() << 3 << 3 << 3;
+    const QString increase = QAccessibleActionInterface::increaseAction();
+    const QString decrease = QAccessibleActionInterface::decreaseAction();
+    QTest::newRow("increase") << increase << 3 << 0 << 4;
+    QTest::newRow("decrease") << decrease << 3 << 0 << 2;
+    QTest::newRow("increase at the maximum") << increase << 9 << 0 << 9;
+    QTest::newRow("decrease at the minimum") << decrease << 0 << 0 << 0;
+}
+
+void UpDownTest::accessibleChangesStepLikeTheUser() {
+    QFETCH(QString, action);
+    QFETCH(int, start);
+    QFETCH(int, value);
+    QFETCH(int, expected);
+    m_upDown->setPosition(start);
+    QSignalSpy spy(m_upDown, &UpDown::clicked);
+    QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(m_upDown);
+    QVERIFY(accessible);
+
+    if (action.isEmpty()) {
+        accessible->valueInterface()->setCurrentValue(value);
+    } else {
+        QVERIFY(accessible->actionInterface()->actionNames().contains(action));
+        accessible->actionInterface()->doAction(action);
+    }
+
+    QCOMPARE(m_upDown->position(), expected);
+    QCOMPARE(spy.count(), std::abs(expected - start));
+    QCOMPARE(m_positionsAtSignal, walk(start, expected));
+}
+
+// The page answers some steps by setting positions itself; a value set through assistive
+// technology must not chase its target for ever.
+void UpDownTest::accessibleSetValueEndsWhenTheWindowMovesThePosition() {
+    m_upDown->setPosition(6);
+    QSignalSpy spy(m_upDown, &UpDown::clicked);
+    connect(m_upDown, &UpDown::clicked, &spy, [&] {
+        // Bounded, so that a faulty walk fails instead of hanging.
+        if (m_upDown->position() < 4 && spy.count() < 100) {
+            m_upDown->setPosition(9);
+        }
+    });
+
+    QAccessible::queryAccessibleInterface(m_upDown)->valueInterface()->setCurrentValue(0);
+
+    QCOMPARE(spy.count(), 6);
+}
+
+QTEST_MAIN(UpDownTest)
+#include "up_down_test.moc"

@@ -1,0 +1,287 @@
+#include "ui/up_down.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// A first pause long enough for a click to give a single step, then about twelve steps a second,
+// slow enough to stop on the wanted digit.
+constexpr int kRepeatDelayMs = 400;
+constexpr int kRepeatIntervalMs = 80;
+
+// Keeps the arrow clear of the button's bevel, which takes up to two pixels in the usual styles.
+constexpr int kArrowMargin = 2;
+
+}  // namespace
+
+UpDown::UpDown(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(&m_repeatTimer, &QTimer::timeout, this, &UpDown::repeatStep);
+}
+
+void UpDown::setPosition(int position) {
+    changePosition(std::clamp(position, m_minimum, m_maximum));
+}
+
+void UpDown::setRange(int minimum, int maximum) {
+    m_minimum = minimum;
+    m_maximum = std::max(minimum, maximum);
+    // An arrow may become blocked or free even when the position stays.
+    update();
+    changePosition(std::clamp(m_position, m_minimum, m_maximum));
+}
+
+QSize UpDown::sizeHint() const {
+    return {16, 28};
+}
+
+void UpDown::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawArrow(painter, Arrow::Up);
+    drawArrow(painter, Arrow::Down);
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        // Shown however the focus came, not only after Tab: the arrow keys act on the focused
+        // spinner, and the page has four of them side by side.
+        option.state |= QStyle::State_KeyboardFocusChange;
+        option.backgroundColor = palette().color(QPalette::Button);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+void UpDown::drawArrow(QPainter& painter, Arrow arrow) const {
+    QStyleOption option;
+    option.initFrom(this);
+    option.rect = arrowRect(arrow);
+    // The pair gets one focus frame of its own, and hovering is not tracked.
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    const bool sunken = m_held == arrow && m_heldUnderPointer;
+    option.state |= sunken ? QStyle::State_Sunken : QStyle::State_Raised;
+    // The tool panel rather than the bevel, which Fusion draws as a bare shaded frame, or the
+    // command panel, which the Windows style draws only for a QStyleOptionButton.
+    style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &painter, this);
+
+    option.rect.adjust(kArrowMargin, kArrowMargin, -kArrowMargin, -kArrowMargin);
+    if (sunken) {
+        option.rect.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                              style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    }
+    // An arrow that cannot move the position is greyed, so that the user sees the range end.
+    if (!canStep(arrow)) {
+        option.state &= ~QStyle::State_Enabled;
+        option.palette.setCurrentColorGroup(QPalette::Disabled);
+    }
+    style()->drawPrimitive(
+        arrow == Arrow::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown, &option,
+        &painter, this);
+}
+
+void UpDown::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    // Steps on the press, like the native control, then repeats while the button is held. The
+    // second press of a double-click comes as a double-click event, which QWidget hands on to
+    // here, so quick clicks lose no step. The timer is started before the step, so that a slot of
+    // clicked() that disables or hides the widget stops it for good.
+    m_held = arrowAt(event->position().toPoint());
+    m_heldUnderPointer = true;
+    m_repeatTimer.start(kRepeatDelayMs);
+    update();
+    step(m_held);
+}
+
+void UpDown::mouseMoveEvent(QMouseEvent* event) {
+    if (m_held == Arrow::None) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    const bool underPointer = arrowAt(event->position().toPoint()) == m_held;
+    if (underPointer == m_heldUnderPointer) {
+        return;
+    }
+    m_heldUnderPointer = underPointer;
+    // Back over the arrow, repeating starts again after the first pause, as a QPushButton's
+    // auto-repeat does; off it, the arrow pops up and stays still.
+    if (underPointer) {
+        m_repeatTimer.start(kRepeatDelayMs);
+    } else {
+        m_repeatTimer.stop();
+    }
+    update();
+}
+
+void UpDown::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    releaseArrow();
+}
+
+void UpDown::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Up:
+            step(Arrow::Up);
+            break;
+        case Qt::Key_Down:
+            step(Arrow::Down);
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+bool UpDown::event(QEvent* event) {
+    // The release never reaches a hidden or disabled widget, nor a window that lost the activation
+    // to a modal dialog (one opened from clicked(), say): the arrow must not go on repeating by
+    // itself.
+    if (event->type() == QEvent::Hide || event->type() == QEvent::WindowDeactivate ||
+        (event->type() == QEvent::EnabledChange && !isEnabled())) {
+        releaseArrow();
+    }
+    return QWidget::event(event);
+}
+
+QRect UpDown::arrowRect(Arrow arrow) const {
+    const int upperHeight = height() / 2;
+    return arrow == Arrow::Up ? QRect(0, 0, width(), upperHeight)
+                              : QRect(0, upperHeight, width(), height() - upperHeight);
+}
+
+UpDown::Arrow UpDown::arrowAt(QPoint point) const {
+    if (!rect().contains(point)) {
+        return Arrow::None;
+    }
+    return point.y() < height() / 2 ? Arrow::Up : Arrow::Down;
+}
+
+bool UpDown::canStep(Arrow arrow) const {
+    switch (arrow) {
+        case Arrow::Up:
+            return m_position < m_maximum;
+        case Arrow::Down:
+            return m_position > m_minimum;
+        case Arrow::None:
+            break;
+    }
+    return false;
+}
+
+void UpDown::step(Arrow arrow) {
+    if (!canStep(arrow)) {
+        return;
+    }
+    changePosition(m_position + (arrow == Arrow::Up ? 1 : -1));
+    emit clicked();
+}
+
+void UpDown::changePosition(int position) {
+    if (position == m_position) {
+        return;
+    }
+    m_position = position;
+    update();
+    QAccessibleValueChangeEvent event(this, m_position);
+    QAccessible::updateAccessibility(&event);
+}
+
+void UpDown::repeatStep() {
+    m_repeatTimer.start(kRepeatIntervalMs);
+    step(m_held);
+}
+
+void UpDown::releaseArrow() {
+    m_repeatTimer.stop();
+    m_held = Arrow::None;
+    m_heldUnderPointer = false;
+    update();
+}
+
+// Screen readers see a spin box whose value is the position.
+class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit UpDownAccessible(UpDown* upDown) : QAccessibleWidget(upDown, QAccessible::SpinBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Value) {
+            return QString::number(upDown()->position());
+        }
+        return QAccessibleWidget::text(type);
+    }
+
+    QVariant currentValue() const override { return upDown()->position(); }
+    QVariant minimumValue() const override { return upDown()->minimum(); }
+    QVariant maximumValue() const override { return upDown()->maximum(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+    // A value set through assistive technology is the user's own change, so it is walked one
+    // step at a time, each raising clicked(): the window follows the spinners only through that
+    // signal. The walk is bounded by the distance, since the window may move the position itself
+    // in answer to a step.
+    void setCurrentValue(const QVariant& value) override {
+        UpDown* const spinner = upDown();
+        const int target = std::clamp(value.toInt(), spinner->minimum(), spinner->maximum());
+        const UpDown::Arrow arrow =
+            target > spinner->position() ? UpDown::Arrow::Up : UpDown::Arrow::Down;
+        for (int steps = std::abs(target - spinner->position()); steps > 0; --steps) {
+            spinner->step(arrow);
+        }
+    }
+
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << increaseAction() << decreaseAction();
+    }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == increaseAction()) {
+            upDown()->step(UpDown::Arrow::Up);
+        } else if (actionName == decreaseAction()) {
+            upDown()->step(UpDown::Arrow::Down);
+        } else {
+            QAccessibleWidget::doAction(actionName);
+        }
+    }
+
+private:
+    UpDown* upDown() const { return static_cast<UpDown*>(widget()); }
+};
+
+namespace {
+
+QAccessibleInterface* createUpDownAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(UpDown::staticMetaObject.className()) &&
+        object->isWidgetType()) {
+        return new UpDownAccessible(static_cast<UpDown*>(object));
+    }
+    return nullptr;
+}
+
+void installUpDownAccessible() {
+    QAccessible::installFactory(createUpDownAccessible);
+}
+
+}  // namespace
+
+// Registered as the application starts, so that no window has to remember it.
+Q_COREAPP_STARTUP_FUNCTION(installUpDownAccessible)

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+// A pair of arrow buttons without an edit field, stacked vertically: the upper arrow raises the
+// position by one, the lower arrow lowers it, within a range and without wrapping around. The
+// window shows the value itself, so it only listens to clicked().
+class UpDown : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit UpDown(QWidget* parent = nullptr);
+
+    int position() const { return m_position; }
+    // Clamps into the range. Raises nothing: only the user's steps do.
+    void setPosition(int position);
+
+    int minimum() const { return m_minimum; }
+    int maximum() const { return m_maximum; }
+    // A maximum below the minimum is taken as the minimum, as QAbstractSlider does. The position
+    // is clamped into the new range; nothing is raised.
+    void setRange(int minimum, int maximum);
+
+    QSize sizeHint() const override;
+
+signals:
+    // Raised after each step of the user (click, auto-repeat, arrow key, assistive technology)
+    // that moved the position by one; a step blocked by a range end raises nothing.
+    void clicked();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    enum class Arrow { None, Up, Down };
+
+    friend class UpDownAccessible;
+
+    QRect arrowRect(Arrow arrow) const;
+    Arrow arrowAt(QPoint point) const;
+    bool canStep(Arrow arrow) const;
+    void step(Arrow arrow);
+    void changePosition(int position);
+    void repeatStep();
+    void releaseArrow();
+    void drawArrow(QPainter& painter, Arrow arrow) const;
+
+    int m_minimum = 0;
+    int m_maximum = 100;
+    int m_position = 0;
+    // The arrow the left button went down on, until it is released.
+    Arrow m_held = Arrow::None;
+    // Whether the pointer is still over the held arrow: only then is it sunken and repeating.
+    bool m_heldUnderPointer = false;
+    QTimer m_repeatTimer;
+};
