@@ -1,0 +1,18 @@
+#include "app/application.h"
+
+#include <QApplication>
+
+#include "ui/tform1.h"
+
+int runApplication(int& argc, char** argv) {
+    QApplication application(argc, argv);
+    // The name under which the task bar shows and groups the running program.
+    QApplication::setApplicationName("ZORVENT");
+    // The window is laid out to the pixel: the same style everywhere keeps every control in
+    // its place whatever the desktop.
+    QApplication::setStyle("Fusion");
+
+    TForm1 Form1;
+    Form1.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+// Drives the window as a user would: finds its controls by name, picks entries from the lists
+// with the mouse, clicks spinner arrows and tabs.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLabel>
+#include <QTabBar>
+#include <QTest>
+#include <memory>
+
+#include "ui/entry_box.h"
+#include "ui/page_control.h"
+#include "ui/tform1.h"
+#include "ui/up_down.h"
+
+namespace driver {
+
+template <typename Control = QWidget>
+Control* find(const QWidget& form, const char* name) {
+    auto* control = form.findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr) {
+        qFatal("no control named %s", name);
+    }
+    return control;
+}
+
+inline QString text(const QWidget& form, const char* labelName) {
+    return find<QLabel>(form, labelName)->text();
+}
+
+// A new window, shown and active, as the program opens it.
+inline std::unique_ptr<TForm1> openWindow() {
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    if (!QTest::qWaitForWindowActive(form.get())) {
+        qFatal("the window did not become active");
+    }
+    return form;
+}
+
+inline void showPage(const QWidget& form, int index) {
+    QTabBar* tabs = find<PageControl>(form, "PageControl1")->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+}
+
+// Opens the box's list and clicks the entry with this text.
+inline void pick(EntryBox* box, const QString& entryText) {
+    const int index = box->findText(entryText, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        qFatal("no entry \"%s\"", qPrintable(entryText));
+    }
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    if (!QTest::qWaitForWindowExposed(list->window())) {
+        qFatal("the list did not open");
+    }
+    const QModelIndex item = list->model()->index(index, 0);
+    list->scrollTo(item);
+    const QRect entry = list->visualRect(item);
+    // The pointer travels across the list to the entry before the click, as a hand moves it;
+    // the list takes no click from a pointer that has not moved since it opened.
+    const QRect area = list->viewport()->rect();
+    QTest::mouseMove(list->viewport(),
+                     entry.center().y() < area.center().y() ? area.bottomRight() : area.topLeft());
+    QTest::mouseMove(list->viewport(), entry.center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
+    QTRY_VERIFY2_WITH_TIMEOUT(!list->isVisible(), "the list did not close", 2000);
+}
+
+inline void clickArrow(UpDown* spinner, bool up) {
+    const QRect area = spinner->rect();
+    const QPoint arrow(area.center().x(), up ? area.height() / 4 : area.height() * 3 / 4);
+    QTest::mouseClick(spinner, Qt::LeftButton, {}, arrow);
+}
+
+}  // namespace driver

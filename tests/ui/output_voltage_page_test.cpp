@@ -1,0 +1,226 @@
+// The output-voltage page driven as a user would: picks from the lists, typing, Tab and clicks.
+
+#include <QLineEdit>
+#include <QtTest>
+
+#include "form1_driver.h"
+#include "regional_separator.h"
+
+using driver::find;
+
+class OutputVoltagePageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        form = driver::openWindow();
+        driver::showPage(*form, 0);
+        base = find<EntryBox>(*form, "RBASE1");
+        multiplier = find<EntryBox>(*form, "RMULT1");
+    }
+    void cleanup() { form.reset(); }
+
+    void startTexts() {
+        QCOMPARE(text("RES"), "10");
+        QCOMPARE(text("USORTIE"), "1,31 V");
+    }
+
+    void picks_data() {
+        QTest::addColumn<QStringList>("steps");  // "box entry = RES, USORTIE"
+        QTest::newRow("base, then multipliers") << QStringList{
+            "RBASE1| 33|33|1,44 V", "RMULT1| x 10|330|3,13 V", "RMULT1| x 100|3300|20,00 V"};
+        QTest::newRow("multiplier first")
+            << QStringList{"RMULT1| x 100|1000|6,93 V", "RBASE1| 51|5100|Trop forte"};
+        QTest::newRow("ties go up") << QStringList{
+            "RBASE1| 22|22|1,38 V", "RMULT1| x 10|220|2,50 V", "RBASE1| 11|110|1,88 V"};
+        QTest::newRow("too high, then back") << QStringList{
+            "RMULT1| x 100|1000|6,93 V", "RBASE1| 47|4700|27,95 V", "RBASE1| 91|9100|Trop forte",
+            "RBASE1| 47|4700|27,95 V", "RMULT1| x 1|47|1,52 V"};
+        QTest::newRow("the same entry again")
+            << QStringList{"RBASE1| 10|10|1,31 V", "RMULT1| x 1|10|1,31 V"};
+    }
+
+    void picks() {
+        QFETCH(QStringList, steps);
+        for (const QString& step : steps) {
+            const QStringList part = step.split('|');
+            driver::pick(find<EntryBox>(*form, qPrintable(part[0])), part[1]);
+            QCOMPARE(text("RES"), part[2]);
+            QCOMPARE(text("USORTIE"), regional(part[3]));
+        }
+    }
+
+    // Every R1 of the lists: the voltage is 1.25 + R1 / 176 rounded half up at two decimals,
+    // worked with integers here, and "Trop forte" from 30 V.
+    void everyR1() {
+        for (int m = 0; m < multiplier->count(); ++m) {
+            driver::pick(multiplier, multiplier->itemText(m));
+            for (int b = 0; b < base->count(); ++b) {
+                driver::pick(base, base->itemText(b));
+                const int r1 = base->itemText(b).toInt() * (m == 0 ? 1 : m == 1 ? 10 : 100);
+                const int numerator = 22000 + 100 * r1;  // hundredths of a volt, times 176
+                const int hundredths = (2 * numerator + 176) / (2 * 176);
+                const QString voltage = numerator >= 30 * 100 * 176
+                                            ? QString("Trop forte")
+                                            : QString("%1%2%3 V")
+                                                  .arg(hundredths / 100)
+                                                  .arg(regionalSeparator())
+                                                  .arg(hundredths % 100, 2, 10, QChar('0'));
+                QCOMPARE(text("RES"), QString::number(r1));
+                QCOMPARE(text("USORTIE"), voltage);
+            }
+        }
+    }
+
+    void typingAnEntrySelectsIt() {
+        type(base, "47");
+        QCOMPARE(base->selectedIndex(), 16);
+        QCOMPARE(text("RES"), "47");
+        QCOMPARE(text("USORTIE"), regional("1,52 V"));
+        type(multiplier, "x 10 ");
+        QCOMPARE(text("RES"), "470");
+        QCOMPARE(text("USORTIE"), regional("3,92 V"));
+    }
+
+    void typingNoEntryKeepsTheValues() {
+        driver::pick(base, " 47");
+        type(base, "4");
+        QCOMPARE(base->selectedIndex(), -1);
+        QCOMPARE(base->currentText(), "4");
+        QCOMPARE(text("RES"), "47");
+        QCOMPARE(text("USORTIE"), regional("1,52 V"));
+        // The results are written again even at start, with the regional separator.
+        cleanup();
+        init();
+        type(multiplier, "x");
+        QCOMPARE(text("RES"), "10");
+        QCOMPARE(text("USORTIE"), regional("1,31 V"));
+    }
+
+    void noInlineCompletion() {
+        type(base, " 1");
+        QCOMPARE(base->currentText(), " 1");
+        QCOMPARE(base->selectedIndex(), -1);
+        QCOMPARE(text("RES"), "10");
+    }
+
+    void enterAddsNothingToTheList() {
+        type(base, "48");
+        QTest::keyClick(base, Qt::Key_Return);
+        QCOMPARE(base->count(), 24);
+        QCOMPARE(base->findText("48"), -1);
+        QCOMPARE(text("RES"), "10");
+    }
+
+    void leavingWithoutEntryShowsTheEntryInForce_data() {
+        QTest::addColumn<bool>("byMouse");
+        QTest::newRow("Tab") << false;
+        QTest::newRow("mouse") << true;
+    }
+
+    void leavingWithoutEntryShowsTheEntryInForce() {
+        QFETCH(bool, byMouse);
+        driver::pick(base, " 47");
+        type(base, "4");
+        leave(base, byMouse);
+        QCOMPARE(base->currentText(), " 47");
+        QCOMPARE(base->selectedIndex(), 16);
+        QCOMPARE(text("RES"), "47");
+        QCOMPARE(text("USORTIE"), regional("1,52 V"));
+
+        driver::pick(multiplier, " x 10");
+        type(multiplier, "oops");
+        leave(multiplier, byMouse);
+        QCOMPARE(multiplier->currentText(), " x 10");
+        QCOMPARE(multiplier->selectedIndex(), 1);
+        QCOMPARE(text("RES"), "470");
+
+        driver::pick(base, " 33");
+        QCOMPARE(text("RES"), "330");
+        QCOMPARE(text("USORTIE"), regional("3,13 V"));
+    }
+
+    // At start no entry is selected: leaving shows the first entry and raises no change, so the
+    // start text of the result, with its comma, stays as it is.
+    void leavingAtStartRaisesNoChange() {
+        type(base, "z");
+        leave(base, false);
+        QCOMPARE(base->currentText(), " 10");
+        QCOMPARE(base->selectedIndex(), 0);
+
+        cleanup();
+        init();
+        multiplier->setFocus();
+        leave(multiplier, false);
+        QCOMPARE(multiplier->currentText(), " x 1");
+        QCOMPARE(multiplier->selectedIndex(), 0);
+        QCOMPARE(text("USORTIE"), "1,31 V");
+    }
+
+    void leavingWithAnEntryChangesNothing() {
+        driver::pick(base, " 33");
+        leave(base, false);
+        QCOMPARE(base->currentText(), " 33");
+        QCOMPARE(base->selectedIndex(), 12);
+        type(multiplier, "x 100");
+        leave(multiplier, true);
+        QCOMPARE(multiplier->selectedIndex(), 2);
+        QCOMPARE(text("RES"), "3300");
+        QCOMPARE(text("USORTIE"), regional("20,00 V"));
+    }
+
+    void openingTheListIsNotLeaving() {
+        type(base, "4");
+        base->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(base->view()->window()));
+        base->hidePopup();
+        QCOMPARE(base->currentText(), "4");
+        QCOMPARE(text("RES"), "10");
+    }
+
+    void arrowKeysPickTheNextEntry() {
+        driver::pick(multiplier, " x 10");
+        QTest::keyClick(multiplier, Qt::Key_Down);
+        QCOMPARE(multiplier->selectedIndex(), 2);
+        QCOMPARE(text("RES"), "1000");
+        QCOMPARE(text("USORTIE"), regional("6,93 V"));
+    }
+
+    void switchingPagesChangesNoText() {
+        driver::pick(base, " 91");
+        driver::pick(multiplier, " x 100");
+        const QString before = text("RES") + text("USORTIE") + text("RES2");
+        driver::showPage(*form, 1);
+        driver::showPage(*form, 0);
+        QCOMPARE(text("RES") + text("USORTIE") + text("RES2"), before);
+        QCOMPARE(text("USORTIE"), "Trop forte");
+    }
+
+private:
+    QString text(const char* label) const { return driver::text(*form, label); }
+
+    // Replaces the box's text by typing, as a user who selected it all would.
+    static void type(EntryBox* box, const QString& keys) {
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box, keys);
+    }
+
+    // Moves the keyboard focus to the next control with Tab, or clicks the other box.
+    void leave(EntryBox* box, bool byMouse) {
+        if (byMouse) {
+            EntryBox* other = box == base ? multiplier : base;
+            QTest::mouseClick(other->lineEdit(), Qt::LeftButton);
+        } else {
+            QTest::keyClick(box, Qt::Key_Tab);
+        }
+        QVERIFY(!box->hasFocus());
+    }
+
+    std::unique_ptr<TForm1> form;
+    EntryBox* base = nullptr;
+    EntryBox* multiplier = nullptr;
+};
+
+QTEST_MAIN(OutputVoltagePageTest)
+#include "output_voltage_page_test.moc"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+// The decimal separator the computed texts must use, from the locale the test runs under.
+inline QString regionalSeparator() {
+    const QByteArray locale = qgetenv("LC_ALL");
+    if (locale.startsWith("fr_")) {
+        return ",";
+    }
+    if (locale.startsWith("ar_")) {
+        return QString::fromUtf8("\u066B");
+    }
+    if (locale.startsWith("en_")) {
+        return ".";
+    }
+    qFatal("run this test with LC_ALL set to a French, English or Arabic locale");
+}
+
+// A text written with a comma, as it reads under the test's locale.
+inline QString regional(QString text) {
+    return text.replace(',', regionalSeparator());
+}

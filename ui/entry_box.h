@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QComboBox>
+#include <QStringList>
+
+// A drop-down list with an edit field that reports one selected entry, or none, and raises
+// `changed` only for what the user does: picking an entry or editing the text. While the user
+// types, the selected entry is the one whose text equals the typed text, blanks at either end
+// aside, so typing "47" selects " 47".
+class EntryBox : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit EntryBox(QWidget* parent = nullptr);
+
+    // Fills the list with entries of the given height in pixels and shows the start text with
+    // no entry selected.
+    void setEntries(const QStringList& texts, int entryHeight, const QString& startText);
+
+    int selectedIndex() const { return selected; }
+    QString selectedText() const { return itemText(selected); }
+
+    // Selects an entry and shows its text, without raising `changed`.
+    void selectIndex(int index);
+
+signals:
+    void changed();
+    // The keyboard focus left the box for another control (not for its own list).
+    void exited();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void userPicked(int index);
+    void userEdited(const QString& text);
+
+    int selected = -1;
+};

@@ -1,0 +1,55 @@
+#include "ui/page_control.h"
+
+#include <QStyleOptionButton>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+#include <QTabBar>
+
+namespace {
+
+class ButtonTabBar : public QTabBar {
+public:
+    ButtonTabBar(int tabWidth, QWidget* parent) : QTabBar(parent), tabWidth(tabWidth) {
+        setDrawBase(false);
+        setExpanding(false);
+        setUsesScrollButtons(false);
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        // The gap keeps two neighbouring buttons apart.
+        const int gap = index + 1 < count() ? buttonGap : 0;
+        return {tabWidth + gap, fontMetrics().height() + 2 * textMargin};
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        for (int i = 0; i < count(); ++i) {
+            QStyleOptionTab tab;
+            initStyleOption(&tab, i);
+            QStyleOptionButton button;
+            button.initFrom(this);
+            button.rect = QRect(tab.rect.topLeft(), QSize(tabWidth, tab.rect.height()));
+            button.text = tab.text;
+            button.state = tab.state & (QStyle::State_Enabled | QStyle::State_MouseOver |
+                                        QStyle::State_HasFocus);
+            button.state |= tab.state & QStyle::State_Selected
+                                ? QStyle::State_Sunken | QStyle::State_On
+                                : QStyle::State_Raised;
+            painter.drawControl(QStyle::CE_PushButton, button);
+        }
+    }
+
+private:
+    static constexpr int buttonGap = 4;
+    static constexpr int textMargin = 5;
+    int tabWidth;
+};
+
+}  // namespace
+
+PageControl::PageControl(int tabWidth, QWidget* parent) : QTabWidget(parent) {
+    setTabBar(new ButtonTabBar(tabWidth, this));
+    setDocumentMode(true);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QTabWidget>
+
+// Pages whose tabs are push buttons of one fixed width, side by side on one row, with no frame
+// around the pages.
+class PageControl : public QTabWidget {
+    Q_OBJECT
+
+public:
+    PageControl(int tabWidth, QWidget* parent = nullptr);
+};

@@ -1,0 +1,121 @@
+#include "ui/tform1.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QScreen>
+
+#include "calc/resistor_page.h"
+#include "calc/text.h"
+#include "ui/entry_box.h"
+#include "ui/up_down.h"
+
+namespace {
+
+// Labels size themselves to their text, so a longer result never gets clipped.
+void write(QLabel* label, const std::string& text) {
+    label->setText(QString::fromStdString(text));
+    label->adjustSize();
+}
+
+void writePosition(QLabel* digit, const UpDown* spinner) {
+    write(digit, calc::integerText(spinner->position()));
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), decimalSeparator(QLocale::system().decimalPoint().toStdString()) {
+    createControls();
+    connectEvents();
+    FormCreate();
+    centreOnScreen();
+}
+
+void TForm1::connectEvents() {
+    connect(RBASE1, &EntryBox::changed, this, &TForm1::RBASE1Change);
+    connect(RBASE1, &EntryBox::exited, this, &TForm1::RBASE1Exit);
+    connect(RMULT1, &EntryBox::changed, this, &TForm1::RMULT1Change);
+    connect(RMULT1, &EntryBox::exited, this, &TForm1::RMULT1Exit);
+    connect(FF22, &UpDown::clicked, this, &TForm1::FF22Click);
+    connect(FF21, &UpDown::clicked, this, &TForm1::FF21Click);
+    connect(FF2A, &UpDown::clicked, this, &TForm1::FF2AClick);
+    connect(FF2B, &UpDown::clicked, this, &TForm1::FF2BClick);
+}
+
+void TForm1::FormCreate() {
+    outputVoltagePage = calc::OutputVoltagePage{};
+}
+
+void TForm1::RBASE1Change() {
+    const std::string text = RBASE1->selectedText().toStdString();
+    showOutputVoltage(outputVoltagePage.baseChanged(text, decimalSeparator));
+}
+
+void TForm1::RMULT1Change() {
+    const std::string text = RMULT1->selectedText().toStdString();
+    showOutputVoltage(outputVoltagePage.multiplierChanged(text, decimalSeparator));
+}
+
+void TForm1::RBASE1Exit() {
+    RBASE1->selectIndex(outputVoltagePage.baseEntryOnExit(RBASE1->selectedIndex()));
+}
+
+void TForm1::RMULT1Exit() {
+    RMULT1->selectIndex(outputVoltagePage.multiplierEntryOnExit(RMULT1->selectedIndex()));
+}
+
+void TForm1::showOutputVoltage(const calc::OutputVoltageTexts& texts) {
+    write(RES, texts.RES);
+    write(USORTIE, texts.USORTIE);
+}
+
+void TForm1::FF22Click() {
+    writePosition(FR22, FF22);
+    MAJF2();
+}
+
+void TForm1::FF21Click() {
+    writePosition(FR21, FF21);
+    MAJF2();
+}
+
+void TForm1::FF2AClick() {
+    writePosition(FR2A, FF2A);
+    MAJF2();
+}
+
+void TForm1::FF2BClick() {
+    writePosition(FR2B, FF2B);
+    MAJF2();
+}
+
+void TForm1::MAJF2() {
+    const calc::ResistorPageUpdate update = calc::recomputeResistorPage(
+        {FF22->position(), FF21->position(), FF2A->position(), FF2B->position()}, decimalSeparator);
+    if (update.raisedToMinimum) {
+        FF21->setPosition(calc::minimumPositions.volts);
+        FF2A->setPosition(calc::minimumPositions.tenths);
+        FF2B->setPosition(calc::minimumPositions.hundredths);
+        writePosition(FR21, FF21);
+        writePosition(FR2A, FF2A);
+        writePosition(FR2B, FF2B);
+    }
+    write(RES2, update.RES2);
+}
+
+bool TForm1::event(QEvent* event) {
+    // A window manager adds its frame only once the window is shown: centre it again, frame
+    // included, when the frame first shows up.
+    if (event->type() == QEvent::Move && !centredWithFrame && frameGeometry().size() != size()) {
+        centredWithFrame = true;
+        centreOnScreen();
+    }
+    return QWidget::event(event);
+}
+
+void TForm1::centreOnScreen() {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen()->geometry().center());
+    move(frame.topLeft());
+}

@@ -1,0 +1,207 @@
+// The window's layout: every control with its name, place, size, text, font and colour, in
+// creation order (a later control paints over an earlier one).
+
+#include <QFont>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPalette>
+#include <array>
+
+#include "calc/output_voltage_page.h"
+#include "ui/entry_box.h"
+#include "ui/page_control.h"
+#include "ui/svg_picture.h"
+#include "ui/tform1.h"
+#include "ui/up_down.h"
+
+namespace {
+
+// The system colours the window was drawn with, as fixed values in the spirit of the classic
+// Windows palette, chosen so that every text keeps a contrast of 4.5:1 or more on its ground.
+const QColor clInactiveCaption(0x7A, 0x96, 0xDF);
+const QColor clBackground(0x00, 0x8B, 0x8B);
+const QColor clWindowText(Qt::black);
+const QColor clBlack(Qt::black);
+const QColor clNavy(0x00, 0x00, 0x80);
+
+// The window's font is requested by its name; where it is missing, a free font with the same
+// widths as the one it was laid out with takes its place.
+constexpr auto fontFamily = "MS Sans Serif";
+constexpr auto fontSubstitute = "Liberation Sans";
+
+enum Style { Regular = 0, Bold = 1, Italic = 2 };
+
+QFont sansSerif(int pixelSize, int style = Regular) {
+    QFont font(fontFamily);
+    font.setPixelSize(pixelSize);
+    font.setBold(style & Bold);
+    font.setItalic(style & Italic);
+    return font;
+}
+
+void recolour(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles,
+              const QColor& colour) {
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorRole role : roles) {
+        palette.setColor(role, colour);
+    }
+    widget->setPalette(palette);
+}
+
+template <typename Widget>
+Widget* named(Widget* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// A label sizes itself to its text and is opaque in its parent's colour.
+QLabel* label(QWidget* parent, const char* name, QPoint position, const QFont& font,
+              const QColor& colour, const char* text) {
+    auto* label = named(new QLabel(QString::fromUtf8(text), parent), name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    if (colour != clWindowText) {
+        recolour(label, {QPalette::WindowText}, colour);
+    }
+    label->setAutoFillBackground(true);
+    label->move(position);
+    label->adjustSize();
+    return label;
+}
+
+QFrame* bevel(QWidget* parent, const char* name, QRect geometry, QFrame::Shadow shadow) {
+    auto* bevel = named(new QFrame(parent), name);
+    bevel->setFrameStyle(QFrame::Box | shadow);
+    bevel->setGeometry(geometry);
+    return bevel;
+}
+
+template <std::size_t N>
+QStringList textsOf(const std::array<calc::TableEntry, N>& table) {
+    QStringList texts;
+    for (const calc::TableEntry& entry : table) {
+        texts << QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size()));
+    }
+    return texts;
+}
+
+EntryBox* entryBox(QWidget* parent, const char* name, QRect geometry, const QFont& font,
+                   const QColor& colour, const char* startText, const QStringList& entries) {
+    auto* box = named(new EntryBox(parent), name);
+    box->setFont(font);
+    recolour(box, {QPalette::Base, QPalette::Button}, clBackground);
+    recolour(box, {QPalette::Text, QPalette::ButtonText}, colour);
+    box->setCursor(Qt::PointingHandCursor);
+    box->setEntries(entries, 16, QString::fromUtf8(startText));
+    box->setGeometry(geometry);
+    return box;
+}
+
+UpDown* upDown(QWidget* parent, const char* name, QRect geometry, int maximum, int position,
+               const char* accessibleName) {
+    auto* spinner = named(new UpDown(parent), name);
+    spinner->setRange(0, maximum);
+    spinner->setPosition(position);
+    spinner->setCursor(Qt::PointingHandCursor);
+    spinner->setAccessibleName(QString::fromUtf8(accessibleName));
+    spinner->setGeometry(geometry);
+    return spinner;
+}
+
+SvgPicture* picture(QWidget* parent, const char* name, QPoint position, const char* source) {
+    auto* picture = named(new SvgPicture(QString::fromLatin1(source), parent), name);
+    picture->setGeometry({position, picture->sizeHint()});
+    return picture;
+}
+
+// The mouse pointer is the hand over the tabs; the pages keep the arrow.
+PageControl* pageControl(QWidget* parent, const char* name, QRect geometry, int tabWidth,
+                         const QFont& tabFont, const QColor& tabColour) {
+    auto* pageControl = named(new PageControl(tabWidth, parent), name);
+    pageControl->setGeometry(geometry);
+    pageControl->setFont(tabFont);
+    recolour(pageControl, {QPalette::ButtonText}, tabColour);
+    pageControl->setCursor(Qt::PointingHandCursor);
+    return pageControl;
+}
+
+QWidget* page(PageControl* pageControl, const char* name, const char* caption) {
+    auto* page = named(new QWidget, name);
+    page->setCursor(Qt::ArrowCursor);
+    pageControl->addTab(page, QString::fromUtf8(caption));
+    return page;
+}
+
+}  // namespace
+
+void TForm1::createControls() {
+    QFont::insertSubstitution(QString::fromLatin1(fontFamily), QString::fromLatin1(fontSubstitute));
+    const QFont regular11 = sansSerif(11);
+    const QFont regular13 = sansSerif(13);
+    const QFont bold13 = sansSerif(13, Bold);
+    const QFont bold16 = sansSerif(16, Bold);
+    const QFont bold19 = sansSerif(19, Bold);
+    const QFont bold24 = sansSerif(24, Bold);
+    const QFont boldItalic24 = sansSerif(24, Bold | Italic);
+
+    setObjectName("Form1");
+    setWindowTitle("Pelisande");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(":/icon.svg"));
+    setFixedSize(792, 566);
+    recolour(this, {QPalette::Window}, clInactiveCaption);
+    recolour(this, {QPalette::WindowText}, clWindowText);
+    setFont(regular11);
+
+    // clang-format off
+    // The window
+    Bevel7  = bevel(this, "Bevel7",  {207, 12, 385, 41}, QFrame::Sunken);
+    Label5  = label(this, "Label5",  {224, 20},  bold19,    clBlack,      "ALIMENTATION VARIABLE A LM317");
+    Label11 = label(this, "Label11", {676, 540}, regular11, clWindowText, "Calcul de LM317");
+    Image1  = picture(this, "Image1", {33, 68}, ":/schematic.svg");
+    Label3  = label(this, "Label3",  {12, 540},  regular11, clWindowText, "ZORVENT " ZORVENT_VERSION);
+    PageControl1 = pageControl(this, "PageControl1", {15, 328, 767, 185}, 380, boldItalic24, clBlack);
+    OngletF = page(PageControl1, "OngletF", "--  Tension de sortie  --");
+    OngletC = page(PageControl1, "OngletC", "--  Résistance R1  --");
+
+    // The output-voltage page
+    Bevel1  = bevel(OngletF, "Bevel1",  {487, 92, 142, 37}, QFrame::Raised);
+    USORTIE = label(OngletF, "USORTIE", {495, 96},  bold24,    clNavy,       "1,31 V");
+    Label4  = label(OngletF, "Label4",  {59, 100},  bold16,    clWindowText, "- TENSION DE SORTIE OBTENUE PAR CALCULS :");
+    Label1  = label(OngletF, "Label1",  {43, 44},   bold16,    clWindowText, "- Sélectionnez la valeur de la résistance R1 en ohms :");
+    Label2  = label(OngletF, "Label2",  {637, 40},  bold19,    clWindowText, "=");
+    RES     = label(OngletF, "RES",     {657, 40},  bold16,    clWindowText, "10");
+    Label7  = label(OngletF, "Label7",  {549, 24},  regular13, clBlack,      "Multiplicateur");
+    Label8  = label(OngletF, "Label8",  {497, 24},  regular13, clBlack,      "Base");
+    RBASE1  = entryBox(OngletF, "RBASE1", {489, 40, 53, 24}, bold13, clBlack,      " 10",  textsOf(calc::baseTable));
+    RMULT1  = entryBox(OngletF, "RMULT1", {549, 40, 81, 24}, bold13, clWindowText, " x 1", textsOf(calc::multiplierTable));
+
+    // The resistor page
+    Bevel3  = bevel(OngletC, "Bevel3",  {512, 92, 176, 37}, QFrame::Raised);
+    Bevel8  = bevel(OngletC, "Bevel8",  {512, 16, 177, 57}, QFrame::Sunken);
+    Label26 = label(OngletC, "Label26", {3, 40},    bold16,    clWindowText, "- Sélectionnez la tension de sortie voulue (de 1,26 à 29,99 V):");
+    FR22    = label(OngletC, "FR22",    {523, 20},  bold16,    clBlack,      "0");
+    FR21    = label(OngletC, "FR21",    {543, 20},  bold16,    clBlack,      "5");
+    Label33 = label(OngletC, "Label33", {559, 20},  bold19,    clBlack,      ",");
+    FR2A    = label(OngletC, "FR2A",    {571, 20},  bold16,    clBlack,      "0");
+    FR2B    = label(OngletC, "FR2B",    {591, 20},  bold16,    clBlack,      "0");
+    Label36 = label(OngletC, "Label36", {619, 20},  bold16,    clBlack,      "Volts");
+    Label10 = label(OngletC, "Label10", {123, 104}, bold16,    clWindowText, "- RESISTANCE R1 OBTENUE PAR CALCULS :");
+    RES2    = label(OngletC, "RES2",    {519, 96},  bold24,    clNavy,       "660,0 ohms");
+    //                                  position, size     range  start  name for screen readers
+    FF21    = upDown(OngletC, "FF21",   {540, 40, 16, 28}, 9,     5,     "Volts");
+    FF22    = upDown(OngletC, "FF22",   {520, 40, 16, 29}, 2,     0,     "Dizaines de volts");
+    FF2A    = upDown(OngletC, "FF2A",   {568, 40, 16, 28}, 9,     0,     "Dixièmes de volt");
+    FF2B    = upDown(OngletC, "FF2B",   {588, 40, 16, 28}, 9,     0,     "Centièmes de volt");
+    // clang-format on
+
+    PageControl1->setCurrentWidget(OngletC);
+    setTabOrder(PageControl1, RMULT1);
+    setTabOrder(RMULT1, RBASE1);
+    setTabOrder(RBASE1, FF21);
+    setTabOrder(FF21, FF22);
+    setTabOrder(FF22, FF2A);
+    setTabOrder(FF2A, FF2B);
+}
