@@ -1,0 +1,238 @@
+// The resistor page driven as a user would: clicks on the spinner arrows and keys.
+
+#include <QtTest>
+#include <array>
+
+#include "form1_driver.h"
+#include "regional_separator.h"
+
+using driver::find;
+
+namespace {
+
+// R1 = 1.76 n - 220 ohms for n hundredths of a volt, worked with integers.
+QString expectedRes2(int n) {
+    const int hundredths = 176 * n - 22000;
+    return QString("%1%2%3 ohms")
+        .arg(hundredths / 100)
+        .arg(regionalSeparator())
+        .arg(hundredths % 100, 2, 10, QChar('0'));
+}
+
+// The digits as "05,00", from tens to hundredths.
+using Digits = std::array<int, 4>;
+
+}  // namespace
+
+class ResistorPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        form = driver::openWindow();
+        spinners = {find<UpDown>(*form, "FF22"), find<UpDown>(*form, "FF21"),
+                    find<UpDown>(*form, "FF2A"), find<UpDown>(*form, "FF2B")};
+    }
+    void cleanup() { form.reset(); }
+
+    void startTexts() {
+        QCOMPARE(shownDigits(), "05,00");
+        QCOMPARE(text("Label36"), "Volts");
+        QCOMPARE(text("RES2"), "660,0 ohms");
+        QCOMPARE(positions(), (Digits{0, 5, 0, 0}));
+    }
+
+    // "v-" is a click down on the volts spinner; each click is followed by the digits and RES2
+    // it must leave, RES2 written with a comma.
+    void clicks_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("back to 05,00 writes two decimals")
+            << QStringList{"h+ 05,01 661,76", "h- 05,00 660,00"};
+        QTest::newRow("four downs on the volts") << QStringList{
+            "v- 04,00 484,00", "v- 03,00 308,00", "v- 02,00 132,00", "v- 01,26 1,76"};
+        QTest::newRow("down on the hundredths at 01,26")
+            << QStringList{"v- 04,00 484,00", "v- 03,00 308,00", "v- 02,00 132,00",
+                           "v- 01,26 1,76",   "h- 01,26 1,76",   "h- 01,26 1,76"};
+        QTest::newRow("down on the tenths at 01,26")
+            << QStringList{"v- 04,00 484,00", "v- 03,00 308,00", "v- 02,00 132,00", "v- 01,26 1,76",
+                           "t- 01,26 1,76"};
+        QTest::newRow("down on the volts at 01,26")
+            << QStringList{"v- 04,00 484,00", "v- 03,00 308,00", "v- 02,00 132,00", "v- 01,26 1,76",
+                           "v- 01,26 1,76"};
+        QTest::newRow("down on the tens from 10,00") << QStringList{
+            "T+ 15,00 2420,00", "v- 14,00 2244,00", "v- 13,00 2068,00", "v- 12,00 1892,00",
+            "v- 11,00 1716,00", "v- 10,00 1540,00", "T- 01,26 1,76"};
+        QTest::newRow("after a raise the next click moves on from there")
+            << QStringList{"v- 04,00 484,00", "v- 03,00 308,00", "v- 02,00 132,00", "v- 01,26 1,76",
+                           "h+ 01,27 3,52",   "t+ 01,37 21,12",  "v+ 02,37 197,12"};
+        QTest::newRow("the highest voltage") << QStringList{
+            "T+ 15,00 2420,00", "T+ 25,00 4180,00", "v+ 26,00 4356,00", "v+ 27,00 4532,00",
+            "v+ 28,00 4708,00", "v+ 29,00 4884,00", "t+ 29,10 4901,60", "t+ 29,20 4919,20",
+            "t+ 29,30 4936,80", "t+ 29,40 4954,40", "t+ 29,50 4972,00", "t+ 29,60 4989,60",
+            "t+ 29,70 5007,20", "t+ 29,80 5024,80", "t+ 29,90 5042,40", "h+ 29,91 5044,16",
+            "h+ 29,92 5045,92", "h+ 29,93 5047,68", "h+ 29,94 5049,44", "h+ 29,95 5051,20",
+            "h+ 29,96 5052,96", "h+ 29,97 5054,72", "h+ 29,98 5056,48", "h+ 29,99 5058,24",
+            "h+ 29,99 5058,24", "T+ 29,99 5058,24", "v+ 29,99 5058,24", "t+ 29,99 5058,24"};
+    }
+
+    void clicks() {
+        QFETCH(QStringList, steps);
+        for (const QString& step : steps) {
+            const QStringList part = step.split(' ');
+            driver::clickArrow(spinner(part[0][0]), part[0][1] == '+');
+            QCOMPARE(shownDigits(), part[1]);
+            QCOMPARE(text("RES2"), regional(part[2] + " ohms"));
+        }
+    }
+
+    // A click that cannot move a spinner past its range end changes nothing and raises nothing:
+    // at start RES2 keeps its one-decimal start text.
+    void rangeEndsRaiseNothing_data() {
+        QTest::addColumn<QString>("spinnerCode");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<int>("clicksToTheEnd");
+        QTest::newRow("hundredths down") << "h" << false << 0;
+        QTest::newRow("tenths down") << "t" << false << 0;
+        QTest::newRow("tens down") << "T" << false << 0;
+        QTest::newRow("tens up") << "T" << true << 2;
+        QTest::newRow("volts up") << "v" << true << 4;
+        QTest::newRow("hundredths up") << "h" << true << 9;
+    }
+
+    void rangeEndsRaiseNothing() {
+        QFETCH(QString, spinnerCode);
+        QFETCH(bool, up);
+        QFETCH(int, clicksToTheEnd);
+        UpDown* clicked = spinner(spinnerCode[0]);
+        for (int i = 0; i < clicksToTheEnd; ++i) {
+            driver::clickArrow(clicked, up);
+        }
+        const QString digits = shownDigits();
+        find<QLabel>(*form, "RES2")->setText("untouched");
+        QSignalSpy spy(clicked, &UpDown::clicked);
+        driver::clickArrow(clicked, up);
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(shownDigits(), digits);
+        QCOMPARE(text("RES2"), "untouched");
+    }
+
+    // Every wanted voltage from 01,26 to 29,99, dialled with the arrows one click at a time in
+    // an order that moves a single digit by one at each step, checked after every click.
+    void everyWantedVoltage() {
+        std::vector<Digits> targets;
+        reflectedOrder({}, 0, true, targets);
+        int checked = 0;
+        for (const Digits& target : targets) {
+            if (valueOf(target) < 126) {
+                continue;
+            }
+            // Raise digits before lowering others, so that no step passes below 01,26.
+            for (const bool up : {true, false}) {
+                for (std::size_t d = 0; d < 4; ++d) {
+                    while (up ? positions()[d] < target[d] : positions()[d] > target[d]) {
+                        driver::clickArrow(spinners[d], up);
+                        checkShownVoltage();
+                    }
+                }
+            }
+            QCOMPARE(positions(), target);
+            ++checked;
+        }
+        QCOMPARE(checked, 2999 - 126 + 1);
+    }
+
+    void keysStepTheFocusedSpinner() {
+        spinners[3]->setFocus();
+        QTest::keyClick(spinners[3], Qt::Key_Up);
+        QCOMPARE(shownDigits(), "05,01");
+        QCOMPARE(text("RES2"), expectedRes2(501));
+        QTest::keyClick(spinners[3], Qt::Key_Down);
+        QTest::keyClick(spinners[3], Qt::Key_Down);
+        QCOMPARE(shownDigits(), "05,00");
+        QCOMPARE(text("RES2"), expectedRes2(500));
+        // Past the last spinner the tabs, then the first two spinners: volts, then tens.
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), spinners[0]);
+        QTest::keyClick(spinners[0], Qt::Key_Up);
+        QCOMPARE(shownDigits(), "15,00");
+        QCOMPARE(text("RES2"), expectedRes2(1500));
+    }
+
+    void holdingAnArrowRepeatsEachStepThroughTheHandler() {
+        UpDown* tenths = spinners[2];
+        const QPoint up(tenths->width() / 2, tenths->height() / 4);
+        QTest::mousePress(tenths, Qt::LeftButton, {}, up);
+        QTRY_COMPARE_WITH_TIMEOUT(tenths->position(), 9, 5000);
+        QTest::mouseRelease(tenths, Qt::LeftButton, {}, up);
+        QCOMPARE(shownDigits(), "05,90");
+        QCOMPARE(text("RES2"), expectedRes2(590));
+    }
+
+    void switchingPagesChangesNoText() {
+        driver::clickArrow(spinners[1], false);
+        const auto allTexts = [this] {
+            QStringList texts;
+            for (const QLabel* label : form->findChildren<QLabel*>()) {
+                texts << label->objectName() + '=' + label->text();
+            }
+            texts.sort();
+            return texts;
+        };
+        const QStringList before = allTexts();
+        driver::showPage(*form, 0);
+        QCOMPARE(allTexts(), before);
+        driver::showPage(*form, 1);
+        QCOMPARE(allTexts(), before);
+        QCOMPARE(positions(), (Digits{0, 4, 0, 0}));
+    }
+
+private:
+    QString text(const char* label) const { return driver::text(*form, label); }
+
+    // The digits as the page shows them, with their fixed comma.
+    QString shownDigits() const {
+        return text("FR22") + text("FR21") + text("Label33") + text("FR2A") + text("FR2B");
+    }
+
+    Digits positions() const {
+        return {spinners[0]->position(), spinners[1]->position(), spinners[2]->position(),
+                spinners[3]->position()};
+    }
+
+    // T, v, t, h: tens, volts, tenths, hundredths.
+    UpDown* spinner(QChar code) const {
+        return spinners[static_cast<std::size_t>(QString("Tvth").indexOf(code))];
+    }
+
+    static int valueOf(const Digits& d) { return d[0] * 1000 + d[1] * 100 + d[2] * 10 + d[3]; }
+
+    // The digit labels agree with the spinners, and RES2 with the voltage they show.
+    void checkShownVoltage() {
+        const Digits shown = positions();
+        QCOMPARE(shownDigits(),
+                 QString("%1%2,%3%4").arg(shown[0]).arg(shown[1]).arg(shown[2]).arg(shown[3]));
+        QCOMPARE(text("RES2"), expectedRes2(valueOf(shown)));
+    }
+
+    // All digit combinations, each next to the one before but for one digit moved by one.
+    static void reflectedOrder(Digits prefix, std::size_t digit, bool forward,
+                               std::vector<Digits>& out) {
+        if (digit == 4) {
+            out.push_back(prefix);
+            return;
+        }
+        const int top = digit == 0 ? 2 : 9;
+        for (int i = 0; i <= top; ++i) {
+            prefix[digit] = forward ? i : top - i;
+            reflectedOrder(prefix, digit + 1, i % 2 == 0, out);
+        }
+    }
+
+    std::unique_ptr<TForm1> form;
+    std::array<UpDown*, 4> spinners{};
+};
+
+QTEST_MAIN(ResistorPageTest)
+#include "resistor_page_test.moc"
