@@ -20,6 +20,7 @@ namespace {
 // The system colours the window was drawn with, as fixed values in the spirit of the classic
 // Windows palette, chosen so that every text keeps a contrast of 4.5:1 or more on its ground.
 const QColor clInactiveCaption(0x7A, 0x96, 0xDF);
+const QColor clBtnFace(0xF0, 0xF0, 0xF0);
 const QColor clBackground(0x00, 0x8B, 0x8B);
 const QColor clWindowText(Qt::black);
 const QColor clBlack(Qt::black);
@@ -151,8 +152,13 @@ void TForm1::createControls() {
                    Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(":/icon.svg"));
     setFixedSize(792, 566);
-    recolour(this, {QPalette::Window}, clInactiveCaption);
-    recolour(this, {QPalette::WindowText}, clWindowText);
+    // A whole palette of its own, so that a dark desktop theme leaves every text legible.
+    QPalette palette(clBtnFace, clInactiveCaption);
+    palette.setColor(QPalette::WindowText, clWindowText);
+    palette.setColor(QPalette::ButtonText, clWindowText);
+    palette.setColor(QPalette::Text, clWindowText);
+    palette.setColor(QPalette::Base, Qt::white);
+    setPalette(palette);
     setFont(regular11);
 
     // clang-format off
