@@ -1,9 +1,14 @@
 #include "calc/text.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 
 namespace calc {
 
@@ -15,23 +20,78 @@ struct Decimal {
     std::size_t integerDigits = 0;
 };
 
-// The exact decimal expansion of |value|. A long double has a 64-bit mantissa, so every bit
-// down to 2^(exponent - 64) takes one decimal; printed with that many, the digits are exact.
+__extension__ using Uint128 = unsigned __int128;
+
+// 5^0 to 5^55, the powers that fit 128 bits.
+constexpr auto powersOfFive = [] {
+    std::array<Uint128, 56> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) {
+        powers[i] = powers[i - 1] * 5;
+    }
+    return powers;
+}();
+
+// The digits of a 128-bit integer.
+std::string integerDigits(Uint128 value) {
+    constexpr std::uint64_t tenToThe19 = 10'000'000'000'000'000'000u;
+    const auto high = static_cast<std::uint64_t>(value / tenToThe19);
+    const auto low = static_cast<std::uint64_t>(value % tenToThe19);
+    char buffer[48];
+    char* end = buffer;
+    if (high != 0) {
+        end = std::to_chars(end, std::end(buffer), high).ptr;
+        // The low part takes all its 19 digits, leading zeros included.
+        char* const lowStart = end;
+        end = std::to_chars(end, std::end(buffer), low).ptr;
+        const auto lowDigits = end - lowStart;
+        std::memmove(lowStart + (19 - lowDigits), lowStart, static_cast<std::size_t>(lowDigits));
+        std::memset(lowStart, '0', static_cast<std::size_t>(19 - lowDigits));
+        end = lowStart + 19;
+    } else {
+        end = std::to_chars(end, std::end(buffer), low).ptr;
+    }
+    return {buffer, end};
+}
+
+// The exact decimal expansion of |value|.
 Decimal exactExpansion(long double value) {
+    // |value| = significand × 2^shift exactly, the significand odd or zero.
     int exponent = 0;
-    std::frexp(value, &exponent);
-    const int decimals = std::max(0, 64 - exponent);
-    const int integerDigits = std::max(1, exponent * 30103 / 100000 + 2);
-    std::string text(static_cast<std::size_t>(integerDigits + 1 + decimals), '\0');
+    const long double mantissa = std::frexp(std::fabs(value), &exponent);
+    const auto bits = static_cast<std::uint64_t>(std::ldexp(mantissa, 64));
+    const int lowestBit = bits == 0 ? 0 : std::countr_zero(bits);
+    const std::uint64_t significand = bits >> lowestBit;
+    const int shift = exponent - 64 + lowestBit;
+
+    // Most values need no more than 128 bits: significand × 2^shift, or, with a negative
+    // shift, significand × 5^-shift with -shift decimals.
+    const int decimals = std::max(0, -shift);
+    const int bitsNeeded = std::bit_width(significand) + (shift >= 0 ? shift : decimals * 7 / 3);
+    if (bitsNeeded < 128) {
+        const Uint128 scaled =
+            shift >= 0 ? Uint128{significand} << shift : significand * powersOfFive[decimals];
+        std::string digits = integerDigits(scaled);
+        const auto fraction = static_cast<std::size_t>(decimals);
+        if (digits.size() <= fraction) {
+            digits.insert(0, fraction + 1 - digits.size(), '0');
+        }
+        const std::size_t integers = digits.size() - fraction;
+        return {std::move(digits), integers};
+    }
+
+    // Every other value is printed with as many decimals as its lowest bit needs, which printf
+    // does exactly.
+    const int integerCount = std::max(1, exponent * 30103 / 100000 + 2);
+    std::string text(static_cast<std::size_t>(integerCount + 1 + decimals), '\0');
     const auto printed = std::to_chars(text.data(), text.data() + text.size(), std::fabs(value),
                                        std::chars_format::fixed, decimals);
     text.resize(static_cast<std::size_t>(printed.ptr - text.data()));
-
-    const std::size_t point = text.find('.');
-    if (point == std::string::npos) {
-        return {text, text.size()};
+    const std::size_t point = std::min(text.find('.'), text.size());
+    if (point < text.size()) {
+        text.erase(point, 1);
     }
-    return {text.substr(0, point) + text.substr(point + 1), point};
+    return {std::move(text), point};
 }
 
 // Keeps the first `kept` digits, rounding half away from zero on the first dropped digit.
@@ -75,18 +135,16 @@ std::string twoDecimalText(long double value, std::string_view decimalSeparator)
     }
     roundAt(number, number.integerDigits + 2);
 
-    std::string integerPart = number.digits.substr(0, number.integerDigits);
-    integerPart.erase(0, std::min(integerPart.find_first_not_of('0'), integerPart.size()));
-    if (integerPart.empty()) {
-        integerPart = "0";
+    // At least one integer digit, and no sign on a value that rounds to zero.
+    std::size_t first = 0;
+    while (first + 1 < number.integerDigits && number.digits[first] == '0') {
+        ++first;
     }
-    const std::string decimals = number.digits.substr(number.integerDigits);
-    const bool isZero = integerPart == "0" && decimals == "00";
-
+    const bool isZero = number.digits.find_first_not_of('0') == std::string::npos;
     std::string text = std::signbit(value) && !isZero ? "-" : "";
-    text += integerPart;
+    text.append(number.digits, first, number.integerDigits - first);
     text += decimalSeparator;
-    text += decimals;
+    text.append(number.digits, number.integerDigits, 2);
     return text;
 }
 

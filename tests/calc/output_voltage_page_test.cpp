@@ -2,10 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "expected_text.h"
+
+namespace calc {
+
+// Readable failure messages.
+void PrintTo(const OutputVoltageTexts& texts, std::ostream* out) {
+    *out << "{RES \"" << texts.RES << "\", USORTIE \"" << texts.USORTIE << "\"}";
+}
+
+}  // namespace calc
 
 namespace {
 

@@ -3,9 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "expected_text.h"
+
+namespace calc {
+
+// Readable failure messages.
+void PrintTo(const ResistorPageUpdate& update, std::ostream* out) {
+    *out << "{raised " << update.raisedToMinimum << ", RES2 \"" << update.RES2 << "\"}";
+}
+
+}  // namespace calc
 
 namespace {
 

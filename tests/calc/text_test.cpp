@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         TwoDecimalCase{"no grouping", 1234567.891L, ",", "1234567,89"},
         TwoDecimalCase{"eighteen digits kept, the rest zero", 0x1p70L, ",",
                        "1180591620717411300000,00"},
+        TwoDecimalCase{"beyond 128 bits", 0x1p140L, ",",
+                       "1393796574908163950000000000000000000000000,00"},
         TwoDecimalCase{"tie at the nineteenth digit goes up", 1000000000000000005.0L, ",",
                        "1000000000000000010,00"},
         TwoDecimalCase{"negative tie goes away from zero", -3.125L, ",", "-3,13"},
