@@ -8,6 +8,8 @@ int runApplication(int& argc, char** argv) {
     QApplication application(argc, argv);
     // The name under which the task bar shows and groups the running program.
     QApplication::setApplicationName("ZORVENT");
+    // Under Wayland the desktop links the window to its menu entry and icon by this name.
+    QGuiApplication::setDesktopFileName(ZORVENT_APP_ID);
     // The window is laid out to the pixel: the same style everywhere keeps every control in
     // its place whatever the desktop.
     QApplication::setStyle("Fusion");
