@@ -1,6 +1,7 @@
 // The window's layout: every control with its name, place, size, text, font and colour, in
 // creation order (a later control paints over an earlier one).
 
+#include <QApplication>
 #include <QFont>
 #include <QFrame>
 #include <QIcon>
@@ -160,6 +161,9 @@ void TForm1::createControls() {
     palette.setColor(QPalette::Base, Qt::white);
     setPalette(palette);
     setFont(regular11);
+    // The window's font is the application's too: an edit field lays out its text with the
+    // application's font before it takes its box's, which would load a second family.
+    QApplication::setFont(regular11);
 
     // clang-format off
     // The window
