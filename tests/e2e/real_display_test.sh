@@ -1,0 +1,446 @@
+#!/bin/bash
+# Runs the program on a private X server under a real window manager (openbox) and checks, with
+# the X tools, what the window manager and the user get: the window's title, class and size
+# hints, its place on the screen, the two tabs, a spinner, and closing it from the window
+# manager.
+#
+# usage: real_display_test.sh PROGRAM REGION_DIGEST CLOSE_REQUEST PICTURE_DIR
+#
+# On failure the pictures taken and the logs are kept in PICTURE_DIR.
+set -euo pipefail
+
+if [[ $# -ne 4 ]]; then
+    echo "usage: $0 PROGRAM REGION_DIGEST CLOSE_REQUEST PICTURE_DIR" >&2
+    exit 2
+fi
+program=$1
+region_digest=$2
+close_request=$3
+picture_dir=$4
+
+# Where the window's controls stand, in window coordinates (ui/tform1_layout.cpp).
+readonly window_width=792 window_height=566
+readonly tabs_x=15 tabs_y=328 tabs_width=767 tabs_height=185 tab_width=380 tab_gap=4
+readonly screen_width=1280 screen_height=1024
+
+for tool in Xvfb openbox xdotool xprop xwininfo; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "FAIL: $tool is missing (scripts/install-packages test installs it)" >&2
+        exit 1
+    fi
+done
+
+work=$(mktemp -d)
+# The picture helper takes file names as words.
+if [[ $work == *[[:space:]]* ]]; then
+    echo "FAIL: the temporary folder's name has a space in it: $work" >&2
+    rm -rf "$work"
+    exit 1
+fi
+mkdir -m 700 "$work/home" "$work/runtime"
+display=""
+xvfb_pid=""
+openbox_pid=""
+program_pid=""
+probe_pid=""
+
+# Stops what this script started, youngest first, and keeps the evidence of a failure.
+cleanup() {
+    local status=$?
+    local pid
+    for pid in "$probe_pid" "$program_pid" "$openbox_pid" "$xvfb_pid"; do
+        if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+    if [[ -d $picture_dir ]]; then
+        rm -f "$picture_dir"/*.png "$picture_dir"/*.log
+        rmdir "$picture_dir" 2>/dev/null || true
+    fi
+    if [[ $status -ne 0 ]]; then
+        mkdir -p "$picture_dir"
+        cp "$work"/*.png "$work"/*.log "$picture_dir"/ 2>/dev/null || true
+        local log
+        for log in program.log program-stderr.log; do
+            if [[ -s $work/$log ]]; then
+                echo "--- $log:" >&2
+                cat "$work/$log" >&2
+            fi
+        done
+        echo "Pictures and logs kept in $picture_dir" >&2
+    fi
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Everything runs in an environment of its own, so that the caller's desktop, style, scaling,
+# locale or configuration cannot change what the test sees. An array rather than a function, so
+# that a command started in the background keeps its own process id.
+clean_env=(env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+    XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
+    XDG_DATA_HOME="$work/home/.local/share" LANG=C.UTF-8 LC_ALL=C.UTF-8)
+x() {
+    "${clean_env[@]}" DISPLAY="$display" QT_QPA_PLATFORM=xcb "$@"
+}
+
+now_ms() {
+    local microseconds=${EPOCHREALTIME//[^0-9]/}
+    echo $((microseconds / 1000))
+}
+
+# poll MILLISECONDS COMMAND...: runs COMMAND until it succeeds, for at most that long.
+poll() {
+    local end=$(($(now_ms) + $1))
+    shift
+    until "$@"; do
+        (($(now_ms) < end)) || return 1
+        sleep 0.05
+    done
+}
+
+# ended PID: whether a process this script started has ended, reaped or not yet.
+ended() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    stat=${stat##*) }
+    [[ ${stat%% *} == Z ]]
+}
+
+# --- The X server and the window manager ----------------------------------------------------------
+
+Xvfb_ready() {
+    ! ended "$xvfb_pid" || fail "Xvfb ended at start: $(cat "$work/xvfb.log")"
+    [[ -s $work/display ]] && display=":$(head -n 1 "$work/display")" && [[ $display =~ ^:[0-9]+$ ]]
+}
+# -displayfd picks a free display and names it once the server takes connections. -noreset,
+# because the server otherwise resets whenever its last client leaves: a probe below that comes
+# and goes before openbox has connected would make openbox's connection fail.
+"${clean_env[@]}" Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" \
+    -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+poll 10000 Xvfb_ready || fail "Xvfb did not name its display within 10 s"
+
+xvfb_state() {
+    if ended "$xvfb_pid"; then
+        echo "Xvfb on $display has ended"
+    else
+        echo "Xvfb on $display still runs"
+    fi
+}
+wm_ready() {
+    ! ended "$openbox_pid" ||
+        fail "openbox ended at start ($(xvfb_state)): $(cat "$work/openbox.log")"
+    x xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+"${clean_env[@]}" DISPLAY="$display" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+openbox_pid=$!
+poll 10000 wm_ready || fail "openbox did not take over the screen within 10 s"
+
+# --- The program's window -------------------------------------------------------------------------
+
+"${clean_env[@]}" DISPLAY="$display" QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" \
+    2>"$work/program-stderr.log" &
+program_pid=$!
+
+window=""
+find_window() {
+    ! ended "$program_pid" || fail "the program ended at start"
+    local found
+    found=$(x xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null) || return 1
+    [[ $(wc -l <<<"$found") -eq 1 ]] || fail "expected one window, found: $found"
+    window=$found
+}
+poll 10000 find_window || fail "the program showed no window within 10 s"
+echo "window $window"
+
+# xprop -notype prints "NAME = value"; the value alone is returned.
+property() {
+    local line
+    line=$(x xprop -id "$window" -notype "$1")
+    echo "${line#"$1 = "}"
+}
+
+# Absolute position and size of the window's client area.
+client_x=0 client_y=0 client_width=0 client_height=0
+read_geometry() {
+    local info key value
+    info=$(x xwininfo -id "$window") || return 1
+    while IFS=: read -r key value; do
+        case $key in
+            *"Absolute upper-left X") client_x=$((value)) ;;
+            *"Absolute upper-left Y") client_y=$((value)) ;;
+            *Width) client_width=$((value)) ;;
+            *Height) client_height=$((value)) ;;
+        esac
+    done <<<"$info"
+}
+
+name=$(property WM_NAME)
+[[ $name == '"Pelisande"' ]] || fail "WM_NAME: expected \"Pelisande\", read: $name"
+name=$(property _NET_WM_NAME)
+[[ $name == '"Pelisande"' ]] || fail "_NET_WM_NAME: expected \"Pelisande\", read: $name"
+
+class=$(property WM_CLASS)
+[[ $class == '"zorvent", "ZORVENT"' ]] ||
+    fail "WM_CLASS: expected \"zorvent\", \"ZORVENT\", read: $class"
+
+hints=$(x xprop -id "$window" -notype WM_NORMAL_HINTS)
+minimum=$(sed -n 's/^\s*program specified minimum size: //p' <<<"$hints")
+maximum=$(sed -n 's/^\s*program specified maximum size: //p' <<<"$hints")
+expected_size="$window_width by $window_height"
+[[ $minimum == "$expected_size" && $maximum == "$expected_size" ]] ||
+    fail "WM_NORMAL_HINTS: expected minimum = maximum = $expected_size, read:"$'\n'"$hints"
+
+read_geometry
+[[ $client_width -eq $window_width && $client_height -eq $window_height ]] ||
+    fail "window size: expected ${window_width}x$window_height, read ${client_width}x$client_height"
+
+# A window manager closes a window through WM_DELETE_WINDOW only when the window lists it;
+# otherwise it kills the program.
+protocols=$(x xprop -id "$window" -notype WM_PROTOCOLS)
+[[ $protocols == *WM_DELETE_WINDOW* ]] ||
+    fail "WM_PROTOCOLS: expected WM_DELETE_WINDOW among them, read: $protocols"
+
+# _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status. A set "all" bit turns the
+# functions or decorations into the list of those left out.
+motif=$(property _MOTIF_WM_HINTS)
+IFS=', ' read -r motif_flags motif_functions motif_decorations _ <<<"$motif" ||
+    fail "_MOTIF_WM_HINTS: expected flags, functions and decorations, read: $motif"
+[[ $motif_flags =~ ^0x[0-9a-fA-F]+$ ]] || fail "_MOTIF_WM_HINTS: unreadable: $motif"
+offered() { # offered FIELD BIT
+    if (($1 & 0x1)); then
+        ((($1 & $2) == 0))
+    else
+        ((($1 & $2) != 0))
+    fi
+}
+((motif_flags & 0x3)) ||
+    fail "_MOTIF_WM_HINTS: expected functions or decorations to be given, read: $motif"
+if ((motif_flags & 0x1)); then
+    ! offered "$motif_functions" 0x8 || fail "_MOTIF_WM_HINTS offers minimising: $motif"
+    ! offered "$motif_functions" 0x10 || fail "_MOTIF_WM_HINTS offers maximising: $motif"
+fi
+if ((motif_flags & 0x2)); then
+    ! offered "$motif_decorations" 0x20 || fail "_MOTIF_WM_HINTS shows a minimise button: $motif"
+    ! offered "$motif_decorations" 0x40 || fail "_MOTIF_WM_HINTS shows a maximise button: $motif"
+fi
+
+# --- Placement: the frame, once openbox has put it around the window, centred on the screen -------
+
+root=$(x xwininfo -root)
+root_width=$(awk -F: '/^ *Width/ { print $2 + 0 }' <<<"$root")
+root_height=$(awk -F: '/^ *Height/ { print $2 + 0 }' <<<"$root")
+placement=""
+centred() {
+    local extents left right top bottom frame_x frame_y frame_width frame_height
+    extents=$(property _NET_FRAME_EXTENTS)
+    read_geometry || return 1
+    if ! IFS=', ' read -r left right top bottom <<<"$extents" || [[ ! $bottom =~ ^[0-9]+$ ]]; then
+        placement="no frame extents yet ($extents), window at $client_x,$client_y"
+        return 1
+    fi
+    frame_x=$((client_x - left))
+    frame_y=$((client_y - top))
+    frame_width=$((client_width + left + right))
+    frame_height=$((client_height + top + bottom))
+    placement="frame ${frame_width}x$frame_height at $frame_x,$frame_y (extents $left, $right,"
+    placement+=" $top, $bottom; window at $client_x,$client_y), screen ${root_width}x$root_height"
+    # In half pixels, so that a frame of odd size can be exactly centred.
+    local off_x=$((2 * frame_x + frame_width - root_width))
+    local off_y=$((2 * frame_y + frame_height - root_height))
+    ((off_x >= -2 && off_x <= 2 && off_y >= -2 && off_y <= 2))
+}
+poll 2000 centred || fail "the frame is not centred on the screen (within 1 px): $placement"
+echo "centred: $placement"
+
+# What openbox makes of the hints: closing, but no maximising.
+actions=$(property _NET_WM_ALLOWED_ACTIONS)
+[[ $actions == *_NET_WM_ACTION_CLOSE* && $actions != *MAXIMIZE* ]] ||
+    fail "_NET_WM_ALLOWED_ACTIONS: expected closing and no maximising, read: $actions"
+
+# --- Pictures -------------------------------------------------------------------------------------
+
+# The picture helper runs alongside, answering one command a line.
+coproc PROBE {
+    exec "${clean_env[@]}" DISPLAY="$display" QT_QPA_PLATFORM=xcb "$region_digest" serve \
+        2>"$work/region_digest.log"
+}
+# shellcheck disable=SC2153 # coproc sets PROBE_PID
+probe_pid=$PROBE_PID
+
+# probe COMMAND...: has the picture helper carry out a command and leaves its answer in $answer.
+answer=""
+probe() {
+    if [[ -z ${PROBE[1]:-} ]] || ! echo "$*" >&"${PROBE[1]}"; then
+        fail "the picture helper has ended: $(cat "$work/region_digest.log")"
+    fi
+    IFS= read -r -t 20 answer <&"${PROBE[0]}" || fail "the picture helper does not answer"
+    [[ $answer != error:* ]] || fail "picture helper, $answer (for: $*)"
+}
+
+# grab NAME [X Y W H]...: saves the window's picture as NAME.png; $answer holds its digest and
+# those of the given rectangles of it, in window coordinates.
+grab() {
+    local name=$1
+    shift
+    probe grab "$work/$name.png" "$client_x" "$client_y" "$window_width" "$window_height" "$@"
+}
+
+# digest NAME X Y W H: $answer holds the digest of a rectangle of the picture NAME.
+digest() {
+    probe digest "$work/$1.png" "$2" "$3" "$4" "$5"
+}
+
+# settle NAME CHECK [X Y W H]...: takes pictures of the window as NAME until one passes CHECK and
+# the next is the same (so that no repaint is caught half done), for at most 5 s. CHECK is given
+# NAME and the digests of the rectangles, which are left in $settled afterwards.
+settled=()
+settle() {
+    local name=$1 check=$2 previous="" end=$(($(now_ms) + 5000))
+    local -a digests
+    shift 2
+    read_geometry || return 1
+    while :; do
+        grab "$name" "$@"
+        read -r -a digests <<<"$answer"
+        if [[ ${digests[0]} == "$previous" ]] && "$check" "$name" "${digests[@]:1}"; then
+            settled=("${digests[@]:1}")
+            return 0
+        fi
+        previous=${digests[0]}
+        (($(now_ms) < end)) || return 1
+        sleep 0.05
+    done
+}
+any_picture() { true; }
+
+click() {
+    ! ended "$program_pid" || fail "the program ended before a click at $1,$2"
+    x xdotool mousemove --window "$window" "$1" "$2" click 1
+}
+
+# --- The tabs -------------------------------------------------------------------------------------
+
+settle start any_picture || fail "the window's picture does not settle"
+
+tabs_area=("$tabs_x" "$tabs_y" "$tabs_width" "$tabs_height")
+probe teal "$work/start.png" "${tabs_area[@]}"
+teal=$answer
+[[ $teal == none ]] ||
+    fail "at start the output-voltage page's entry boxes show (teal at $teal); expected the" \
+        "resistor page in front"
+
+left_tab_x=$((tabs_x + tab_width / 2))
+right_tab_x=$((tabs_x + tab_width + tab_gap + tab_width / 2))
+tab_y=$((tabs_y + 12))
+
+# The entry boxes, in page coordinates. The page's place in the window is found from the teal of
+# the boxes once the page shows.
+readonly boxes_left=489 boxes_right=629 boxes_top=40 boxes_bottom=63
+boxes_show() {
+    probe teal "$work/$1.png" "${tabs_area[@]}"
+    [[ $answer != none ]]
+}
+
+click "$left_tab_x" "$tab_y"
+settle left boxes_show ||
+    fail "after a click on the left tab at $left_tab_x,$tab_y the output-voltage page's entry" \
+        "boxes do not show (no teal in the page control)"
+probe teal "$work/left.png" "${tabs_area[@]}"
+teal=$answer
+read -r teal_x teal_y teal_width teal_height <<<"$teal"
+# The teal stops short of each box's outline by the same width all round.
+boxes_width=$((boxes_right - boxes_left + 1))
+boxes_height=$((boxes_bottom - boxes_top + 1))
+((teal_width <= boxes_width && teal_width >= boxes_width - 8 &&
+    teal_height <= boxes_height && teal_height >= boxes_height - 8)) ||
+    fail "the entry boxes' teal spans ${teal_width}x$teal_height at $teal_x,$teal_y; expected" \
+        "a little less than the ${boxes_width}x$boxes_height of both boxes"
+page_x=$(((2 * teal_x + teal_width - 1 - boxes_left - boxes_right) / 2))
+page_y=$(((2 * teal_y + teal_height - 1 - boxes_top - boxes_bottom) / 2))
+((page_x >= tabs_x && page_x < tabs_x + 20 && page_y > tabs_y && page_y < tabs_y + 80)) ||
+    fail "the pages seem to start at $page_x,$page_y in the window, not just below the tabs" \
+        "at $tabs_x,$tabs_y"
+echo "pages at $page_x,$page_y in the window"
+
+rbase1=($((page_x + 489)) $((page_y + 40)) 53 24)
+rmult1=($((page_x + 549)) $((page_y + 40)) 81 24)
+digest start "${rbase1[@]}"
+start_rbase1=$answer
+digest start "${rmult1[@]}"
+start_rmult1=$answer
+digest left "${rbase1[@]}"
+[[ $answer != "$start_rbase1" ]] ||
+    fail "after a click on the left tab, the picture where RBASE1 stands (${rbase1[*]}) did not" \
+        "change"
+digest left "${rmult1[@]}"
+[[ $answer != "$start_rmult1" ]] ||
+    fail "after a click on the left tab, the picture where RMULT1 stands (${rmult1[*]}) did not" \
+        "change"
+
+boxes_as_at_start() {
+    [[ $2 == "$start_rbase1" && $3 == "$start_rmult1" ]]
+}
+click "$right_tab_x" "$tab_y"
+settle right boxes_as_at_start "${rbase1[@]}" "${rmult1[@]}" ||
+    fail "after a click on the right tab at $right_tab_x,$tab_y the pictures where the entry" \
+        "boxes stand are not those of the start again"
+echo "the tabs switch the pages"
+
+# --- A spinner ------------------------------------------------------------------------------------
+
+# RES2, the result, and the hundredths spinner FF2B, whose upper half steps up.
+result=($((page_x + 519)) $((page_y + 96)) 160 29)
+up_x=$((page_x + 588 + 8))
+up_y=$((page_y + 40 + 7))
+down_y=$((page_y + 40 + 21))
+
+reference=""
+result_differs() { [[ $2 != "$reference" ]]; }
+result_same() { [[ $2 == "$reference" ]]; }
+
+digest start "${result[@]}"
+reference=$answer
+click "$up_x" "$up_y"
+settle up1 result_differs "${result[@]}" ||
+    fail "the result (${result[*]}) did not change after a click on FF2B's up arrow"
+reference=${settled[0]}
+click "$up_x" "$down_y"
+settle down1 result_differs "${result[@]}" ||
+    fail "the result (${result[*]}) did not change after a click on FF2B's down arrow"
+down_result=${settled[0]}
+
+# Up and down again give the same pictures as the first time: the arrows undo each other.
+click "$up_x" "$up_y"
+settle up2 result_same "${result[@]}" ||
+    fail "after up, down, up on FF2B the result (${result[*]}) differs from that after the first up"
+reference=$down_result
+click "$up_x" "$down_y"
+settle down2 result_same "${result[@]}" ||
+    fail "after up, down, up, down on FF2B the result (${result[*]}) differs from that after the" \
+        "first down"
+echo "FF2B steps the result up and down"
+
+# --- Closing from the window manager --------------------------------------------------------------
+
+x "$close_request" "$window" || fail "could not send WM_DELETE_WINDOW to window $window"
+poll 2000 ended "$program_pid" || fail "the program still runs 2 s after WM_DELETE_WINDOW"
+exit_code=0
+wait "$program_pid" || exit_code=$?
+program_pid=""
+[[ $exit_code -eq 0 ]] || fail "the program ended with exit code $exit_code, expected 0"
+
+if [[ -s $work/program-stderr.log ]]; then
+    fail "the program wrote on stderr (program-stderr.log, below)"
+fi
+echo "closed by WM_DELETE_WINDOW, exit code 0"
