@@ -2,8 +2,10 @@
 
 #include <QAbstractItemView>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSize>
+#include <QWheelEvent>
 
 EntryBox::EntryBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
@@ -34,6 +36,40 @@ void EntryBox::selectIndex(int index) {
     const QSignalBlocker blocker(this);
     setCurrentIndex(index);
     selected = currentIndex();
+}
+
+void EntryBox::showPopup() {
+    moveFromSelectedEntry();
+    QComboBox::showPopup();
+}
+
+void EntryBox::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            moveFromSelectedEntry();
+            break;
+        default:
+            break;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void EntryBox::wheelEvent(QWheelEvent* event) {
+    moveFromSelectedEntry();
+    QComboBox::wheelEvent(event);
+}
+
+// Typing selects an entry without making it Qt's current one, which would rewrite the text
+// under the user's fingers. The arrow keys, the wheel and the list step from the current entry,
+// so it catches up with the selected one first, shown whole.
+void EntryBox::moveFromSelectedEntry() {
+    if (selected >= 0 && (selected != currentIndex() || currentText() != itemText(selected))) {
+        const QSignalBlocker blocker(this);
+        setCurrentIndex(selected);
+    }
 }
 
 void EntryBox::focusOutEvent(QFocusEvent* event) {

@@ -23,6 +23,8 @@ public:
     // Selects an entry and shows its text, without raising `changed`.
     void selectIndex(int index);
 
+    void showPopup() override;
+
 signals:
     void changed();
     // The keyboard focus left the box for another control (not for its own list).
@@ -30,10 +32,13 @@ signals:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void userPicked(int index);
     void userEdited(const QString& text);
+    void moveFromSelectedEntry();
 
     int selected = -1;
 };

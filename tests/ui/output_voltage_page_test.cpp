@@ -186,6 +186,21 @@ private slots:
         QCOMPARE(text("USORTIE"), regional("6,93 V"));
     }
 
+    // The arrow keys and the list step from the entry the typed text selected.
+    void arrowKeysAfterTypingStepFromTheTypedEntry() {
+        driver::pick(base, " 10");
+        type(base, "47");
+        QTest::keyClick(base, Qt::Key_Down);
+        QCOMPARE(base->currentText(), " 51");
+        QCOMPARE(base->selectedIndex(), 17);
+        QCOMPARE(text("RES"), "51");
+        type(base, "22");
+        base->showPopup();
+        QCOMPARE(base->view()->currentIndex().row(), 8);
+        base->hidePopup();
+        QCOMPARE(text("RES"), "22");
+    }
+
     void switchingPagesChangesNoText() {
         driver::pick(base, " 91");
         driver::pick(multiplier, " x 100");
