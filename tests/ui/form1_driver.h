@@ -46,13 +46,12 @@ inline void showPage(const QWidget& form, int index) {
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
 }
 
-// Opens the box's list and clicks the entry with this text.
-inline void pick(EntryBox* box, const QString& entryText) {
+// Clicks the entry with this text in the box's list, however the list was opened.
+inline void pickFromOpenList(EntryBox* box, const QString& entryText) {
     const int index = box->findText(entryText, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0) {
         qFatal("no entry \"%s\"", qPrintable(entryText));
     }
-    box->showPopup();
     QAbstractItemView* list = box->view();
     if (!QTest::qWaitForWindowExposed(list->window())) {
         qFatal("the list did not open");
@@ -68,6 +67,12 @@ inline void pick(EntryBox* box, const QString& entryText) {
     QTest::mouseMove(list->viewport(), entry.center());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
     QTRY_VERIFY2_WITH_TIMEOUT(!list->isVisible(), "the list did not close", 2000);
+}
+
+// Opens the box's list and clicks the entry with this text.
+inline void pick(EntryBox* box, const QString& entryText) {
+    box->showPopup();
+    pickFromOpenList(box, entryText);
 }
 
 inline void clickArrow(UpDown* spinner, bool up) {

@@ -9,6 +9,7 @@
 
 #include "contrast.h"
 #include "form1_driver.h"
+#include "layout_checks.h"
 #include "ui/svg_picture.h"
 
 using driver::find;
@@ -17,27 +18,6 @@ namespace {
 
 const QColor black(Qt::black);
 const QColor navy(0x00, 0x00, 0x80);
-
-// Controls of a page or of the window that a label may stand on without running into them.
-bool containsLabel(const QWidget* other, const QRect& label) {
-    return qobject_cast<const QFrame*>(other) != nullptr &&
-           qobject_cast<const QLabel*>(other) == nullptr && other->geometry().contains(label);
-}
-
-// A label stays inside its parent and overlaps nothing but a frame drawn around it. A hidden
-// page has no size yet: show it first.
-void checkNoLabelRunsIntoAnother(const QWidget* parent) {
-    for (const QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        const QRect text = label->geometry();
-        QVERIFY2(parent->rect().contains(text), qPrintable(label->objectName()));
-        for (const QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (other != label && other->geometry().intersects(text)) {
-                QVERIFY2(containsLabel(other, text),
-                         qPrintable(label->objectName() + " runs into " + other->objectName()));
-            }
-        }
-    }
-}
 
 }  // namespace
 
@@ -360,13 +340,7 @@ private slots:
             "green resistors");
     }
 
-    void noLabelRunsIntoAnother() {
-        checkNoLabelRunsIntoAnother(form.get());
-        for (const int page : {0, 1}) {
-            driver::showPage(*form, page);
-            checkNoLabelRunsIntoAnother(find<PageControl>(*form, "PageControl1")->currentWidget());
-        }
-    }
+    void noLabelRunsIntoAnother() { layout::checkNoLabelRunsIntoAnotherAnywhere(*form); }
 
 private:
     std::unique_ptr<TForm1> form;

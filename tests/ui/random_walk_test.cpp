@@ -1,0 +1,704 @@
+// A seeded random walk through both pages: thousands of user actions (picks, typing, keys,
+// clicks, page switches), each followed by a comparison of every text and position the window
+// shows with a small model of the window written here, in integers.
+//
+// Every run walks the same seeds, so that a failure shows again. ZORVENT_SEED=<number> walks
+// that seed alone, to replay a failure or to try new seeds.
+
+#include <QLineEdit>
+#include <QStyleHints>
+#include <QStyleOptionComboBox>
+#include <QtTest>
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <random>
+#include <span>
+#include <vector>
+
+#include "form1_driver.h"
+#include "regional_separator.h"
+
+using driver::find;
+
+namespace {
+
+constexpr std::array<std::uint32_t, 3> fixedSeeds{20240611, 7, 31337};
+constexpr int stepsPerSeed = 2000;
+// Now and then the window is closed and opened again: the start texts only show until the first
+// change, and each new window walks past them once more.
+constexpr int oneReopenIn = 100;
+constexpr std::size_t historyShown = 15;
+// A list opened by a press ignores releases for a double-click interval, the end of a
+// press-drag-release gesture. A user's click on an entry comes later; with no interval the walk
+// need not wait for it (and no two clicks make a double-click).
+constexpr int doubleClickMs = 0;
+// Written over the results by the walk itself: only a rewrite by the window takes it away, which
+// shows a rewrite even where the text it writes is the same.
+const QString mark = "(mark)";
+
+// The lists as the user sees them, with the value each entry stands for.
+struct Entry {
+    const char* text;
+    int value;
+};
+
+constexpr std::array<Entry, 24> baseEntries{{
+    {" 10", 10}, {" 11", 11}, {" 12", 12}, {" 13", 13}, {" 15", 15}, {" 16", 16},
+    {" 18", 18}, {" 20", 20}, {" 22", 22}, {" 24", 24}, {" 27", 27}, {" 30", 30},
+    {" 33", 33}, {" 36", 36}, {" 39", 39}, {" 43", 43}, {" 47", 47}, {" 51", 51},
+    {" 56", 56}, {" 62", 62}, {" 68", 68}, {" 75", 75}, {" 82", 82}, {" 91", 91},
+}};
+constexpr std::array<Entry, 3> multiplierEntries{{{" x 1", 1}, {" x 10", 10}, {" x 100", 100}}};
+
+struct BoxModel {
+    std::span<const Entry> entries;
+    int value;
+    QString shown;
+    int selected = -1;
+    // The entry the box last showed whole (picked, reached with the arrow keys or shown on
+    // leaving or opening its list); none once the text is edited.
+    std::optional<int> whole;
+
+    // The entry the arrow keys and the list step from: the one shown whole, or the one the
+    // typed text selects.
+    std::optional<int> current() const {
+        if (whole) {
+            return whole;
+        }
+        return selected >= 0 ? std::optional<int>(selected) : std::nullopt;
+    }
+
+    int entryOfValue() const {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].value == value) {
+                return static_cast<int>(i);
+            }
+        }
+        qFatal("no entry for the value %d", value);
+    }
+
+    // The entry whose text equals the given one, blanks at either end aside.
+    int entryMatching(const QString& text) const {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (QString(entries[i].text).trimmed() == text.trimmed()) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+};
+
+// Tens, volts, tenths and hundredths of the wanted voltage.
+constexpr std::array<const char*, 4> spinnerNames{"FF22", "FF21", "FF2A", "FF2B"};
+constexpr std::array<const char*, 4> digitLabelNames{"FR22", "FR21", "FR2A", "FR2B"};
+constexpr std::array<int, 4> digitMaxima{2, 9, 9, 9};
+
+struct Model {
+    BoxModel base{baseEntries, 10, " 10", -1, std::nullopt};
+    BoxModel multiplier{multiplierEntries, 1, " x 1", -1, std::nullopt};
+    // Until the first change on the output-voltage page its results keep their start texts.
+    bool outputVoltageChanged = false;
+    bool outputVoltageMarked = false;
+    std::array<int, 4> digits{0, 5, 0, 0};
+    // Likewise RES2 until the first step of a spinner.
+    bool stepped = false;
+    bool res2Marked = false;
+    int page = 1;
+
+    int hundredthsOfAVolt() const {
+        return digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3];
+    }
+
+    // A change of the box: the user picked, stepped to or typed the given entry, or none.
+    void change(BoxModel& box, int entry) {
+        box.selected = entry;
+        if (entry >= 0) {
+            box.value = box.entries[static_cast<std::size_t>(entry)].value;
+        }
+        outputVoltageChanged = true;
+        outputVoltageMarked = false;
+    }
+
+    void showWhole(BoxModel& box, int entry) {
+        box.shown = box.entries[static_cast<std::size_t>(entry)].text;
+        box.whole = entry;
+    }
+
+    void edit(BoxModel& box, const QString& text) {
+        box.shown = text;
+        box.whole.reset();
+        change(box, box.entryMatching(text));
+    }
+
+    void pick(BoxModel& box, int entry) {
+        showWhole(box, entry);
+        change(box, entry);
+    }
+
+    // Opening the list shows the entry the typed text selects, whole.
+    void openList(BoxModel& box) {
+        if (const std::optional<int> entry = box.current()) {
+            showWhole(box, *entry);
+        }
+    }
+
+    // The focus left the box: it shows its entry, or that of the value in force, unchanged.
+    void leave(BoxModel& box) {
+        showWhole(box, box.selected >= 0 ? box.selected : box.entryOfValue());
+        box.selected = *box.whole;
+    }
+
+    void step(std::size_t spinner, bool up) {
+        const int position = digits[spinner] + (up ? 1 : -1);
+        if (position < 0 || position > digitMaxima[spinner]) {
+            return;
+        }
+        digits[spinner] = position;
+        stepped = true;
+        res2Marked = false;
+        if (hundredthsOfAVolt() < 126) {
+            digits[1] = 1;
+            digits[2] = 2;
+            digits[3] = 6;
+        }
+    }
+};
+
+// Hundredths as units, the regional separator and two decimals.
+QString twoDecimals(int hundredths) {
+    return QString("%1%2%3")
+        .arg(hundredths / 100)
+        .arg(regionalSeparator())
+        .arg(hundredths % 100, 2, 10, QChar('0'));
+}
+
+QString expectedRes(const Model& m) {
+    return m.outputVoltageMarked ? mark : QString::number(m.base.value * m.multiplier.value);
+}
+
+// Vout = 1.25 + R1 / 176, rounded half up at two decimals: in hundredths of a volt times 176.
+QString expectedVoltage(const Model& m) {
+    if (m.outputVoltageMarked) {
+        return mark;
+    }
+    if (!m.outputVoltageChanged) {
+        return "1,31 V";
+    }
+    const int timesHundredths = 22000 + 100 * m.base.value * m.multiplier.value;
+    if (timesHundredths >= 30 * 100 * 176) {
+        return "Trop forte";
+    }
+    return twoDecimals((2 * timesHundredths + 176) / (2 * 176)) + " V";
+}
+
+// R1 = 1.76 n - 220 ohms for n hundredths of a volt.
+QString expectedRes2(const Model& m) {
+    if (m.res2Marked) {
+        return mark;
+    }
+    if (!m.stepped) {
+        return "660,0 ohms";
+    }
+    return twoDecimals(176 * m.hundredthsOfAVolt() - 22000) + " ohms";
+}
+
+// The offscreen platform cannot raise a window or grab the keyboard, and says so each time a
+// list opens: thousands of times here, burying the walk's own messages.
+QtMessageHandler qtHandler = nullptr;
+
+void withoutOffscreenNotes(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+    if (message != "This plugin does not support raise()" &&
+        message != "This plugin does not support grabbing the keyboard") {
+        qtHandler(type, context, message);
+    }
+}
+
+}  // namespace
+
+class RandomWalkTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        qtHandler = qInstallMessageHandler(withoutOffscreenNotes);
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(doubleClickMs);
+    }
+    void cleanupTestCase() { qInstallMessageHandler(qtHandler); }
+
+    void walk_data() {
+        QTest::addColumn<std::uint32_t>("seed");
+        const QByteArray chosen = qgetenv("ZORVENT_SEED");
+        if (!chosen.isEmpty()) {
+            bool number = false;
+            const std::uint32_t seed = chosen.toUInt(&number);
+            if (!number) {
+                qFatal("ZORVENT_SEED is not a number: %s", chosen.constData());
+            }
+            QTest::addRow("seed %u", seed) << seed;
+            return;
+        }
+        for (const std::uint32_t seed : fixedSeeds) {
+            QTest::addRow("seed %u", seed) << seed;
+        }
+    }
+
+    void walk() {
+        QFETCH(std::uint32_t, seed);
+        walkedSeed = seed;
+        random.seed(seed);
+        history.clear();
+        open();
+        for (step = 1; step <= stepsPerSeed; ++step) {
+            const QString mismatch = act();
+            if (QTest::currentTestFailed()) {
+                QFAIL(qPrintable(failure("a helper failed, above")));
+            }
+            if (!mismatch.isEmpty()) {
+                QFAIL(qPrintable(failure(mismatch)));
+            }
+        }
+        form.reset();
+    }
+
+private:
+    using Outcomes = std::vector<Model>;
+    using Action = Outcomes (RandomWalkTest::*)(Model);
+
+    void open() {
+        form = driver::openWindow();
+        base = find<EntryBox>(*form, "RBASE1");
+        multiplier = find<EntryBox>(*form, "RMULT1");
+        tabs = find<PageControl>(*form, "PageControl1")->tabBar();
+        for (std::size_t i = 0; i < spinners.size(); ++i) {
+            spinners[i] = find<UpDown>(*form, spinnerNames[i]);
+        }
+        model = Model{};
+    }
+
+    int below(std::size_t n) { return static_cast<int>(random() % static_cast<std::uint32_t>(n)); }
+    bool coin() { return below(2) == 1; }
+    EntryBox* eitherBox() { return coin() ? base : multiplier; }
+
+    // One user action among those the page in front allows, then the comparison. An action
+    // gives the models of what the window may show next: most often one, a few where the rules
+    // leave a choice.
+    QString act() {
+        if (below(oneReopenIn) == 0) {
+            note("close the window and open a new one");
+            form.reset();
+            open();
+            return mismatches(model);
+        }
+        // Each action as often as its weight says.
+        static const std::vector<std::pair<int, Action>> anyPage{
+            {3, &RandomWalkTest::arrowKey},     {2, &RandomWalkTest::otherKey},
+            {2, &RandomWalkTest::tab},          {2, &RandomWalkTest::clickTab},
+            {1, &RandomWalkTest::clickPicture}, {1, &RandomWalkTest::visitAnotherWindow},
+            {1, &RandomWalkTest::markResults},
+        };
+        static const std::vector<std::pair<int, Action>> outputVoltagePage{
+            {5, &RandomWalkTest::pick},
+            {4, &RandomWalkTest::type},
+            {1, &RandomWalkTest::clickInto},
+            {1, &RandomWalkTest::openAndCloseList}};
+        static const std::vector<std::pair<int, Action>> resistorPage{
+            {6, &RandomWalkTest::clickSpinner}};
+
+        std::vector<Action> choices;
+        for (const auto* actions :
+             {&anyPage, model.page == 0 ? &outputVoltagePage : &resistorPage}) {
+            for (const auto& [weight, action] : *actions) {
+                choices.insert(choices.end(), static_cast<std::size_t>(weight), action);
+            }
+        }
+        const QWidget* focusBefore = focusedControl();
+        Outcomes outcomes =
+            (this->*choices[static_cast<std::size_t>(below(choices.size()))])(model);
+        settle();
+        return compare(focusBefore, outcomes);
+    }
+
+    // The window manager gives the activation back to the window once a list closes or the user
+    // comes back from another window; the offscreen platform leaves that to the test.
+    void settle() {
+        if (QApplication::activeWindow() != form.get()) {
+            QApplication::setActiveWindow(form.get());
+            if (!QTest::qWaitForWindowActive(form.get())) {
+                qFatal("the window did not become active again");
+            }
+        }
+    }
+
+    // Whichever outcome matches the window is the model from now on. A box the focus left has
+    // shown its entry, without a change.
+    QString compare(const QWidget* focusBefore, Outcomes& outcomes) {
+        const QWidget* focusAfter = focusedControl();
+        QString firstMismatch;
+        for (Model& outcome : outcomes) {
+            for (auto [box, boxModel] :
+                 {std::pair{base, &outcome.base}, std::pair{multiplier, &outcome.multiplier}}) {
+                if (focusBefore == box && focusAfter != box) {
+                    outcome.leave(*boxModel);
+                }
+            }
+            const QString mismatch = mismatches(outcome);
+            if (mismatch.isEmpty()) {
+                model = outcome;
+                return {};
+            }
+            if (firstMismatch.isEmpty()) {
+                firstMismatch = mismatch;
+            }
+        }
+        return firstMismatch;
+    }
+
+    // The control that has the keyboard focus: a box, a spinner, the tabs, or none of them.
+    QWidget* focusedControl() const {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == nullptr) {
+            return nullptr;
+        }
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 base, multiplier, tabs, spinners[0], spinners[1], spinners[2], spinners[3]}) {
+            if (control == focus || control->isAncestorOf(focus)) {
+                return control;
+            }
+        }
+        return focus;
+    }
+
+    QWidget* keyTarget() const {
+        QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr ? focus : form.get();
+    }
+
+    QString nameOf(const QWidget* control) const {
+        if (control == nullptr) {
+            return "nothing";
+        }
+        return control == tabs ? QString("the tabs") : control->objectName();
+    }
+
+    BoxModel& modelOf(Model& m, const EntryBox* box) const {
+        return box == base ? m.base : m.multiplier;
+    }
+
+    // Up or Down steps the focused spinner or box.
+    Outcomes arrowKey(Model m) {
+        QWidget* control = focusedControl();
+        const bool up = coin();
+        note(QString("%1 on %2").arg(up ? "Up" : "Down", nameOf(control)));
+        QTest::keyClick(keyTarget(), up ? Qt::Key_Up : Qt::Key_Down);
+        if (control == base || control == multiplier) {
+            return arrowOnBox(m, control == base ? &Model::base : &Model::multiplier, up);
+        }
+        for (std::size_t i = 0; i < spinners.size(); ++i) {
+            if (control == spinners[i]) {
+                m.step(i, up);
+            }
+        }
+        return {m};
+    }
+
+    // From the current entry, an arrow steps to its neighbour, if any. Once the text was edited
+    // into no entry at all, the rules leave open which entry the arrow reaches: any entry may
+    // come, with its change, or nothing at all.
+    static Outcomes arrowOnBox(const Model& m, BoxModel Model::*box, bool up) {
+        Outcomes outcomes{m};
+        const BoxModel& before = m.*box;
+        if (const std::optional<int> current = before.current()) {
+            outcomes.front().showWhole(outcomes.front().*box, *current);
+            const int next = *current + (up ? -1 : 1);
+            if (next >= 0 && next < static_cast<int>(before.entries.size())) {
+                outcomes.front().pick(outcomes.front().*box, next);
+            }
+            return outcomes;
+        }
+        for (std::size_t entry = 0; entry < before.entries.size(); ++entry) {
+            Model reached = m;
+            reached.pick(reached.*box, static_cast<int>(entry));
+            outcomes.push_back(reached);
+        }
+        return outcomes;
+    }
+
+    // Left, Right and Return change nothing, but on the tabs Left and Right switch the page.
+    Outcomes otherKey(Model m) {
+        QWidget* control = focusedControl();
+        const Qt::Key key = std::array{Qt::Key_Left, Qt::Key_Right, Qt::Key_Return}[below(3)];
+        note(QString("%1 on %2").arg(QKeySequence(key).toString(), nameOf(control)));
+        QTest::keyClick(keyTarget(), key);
+        if (control == tabs && key != Qt::Key_Return) {
+            m.page = key == Qt::Key_Left ? 0 : 1;
+        }
+        return {m};
+    }
+
+    // Qt decides where the focus goes; the comparison looks at where it went.
+    Outcomes tab(Model m) {
+        const bool backwards = coin();
+        note(QString("%1 from %2").arg(backwards ? "Shift+Tab" : "Tab", nameOf(focusedControl())));
+        QTest::keyClick(keyTarget(), Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        return {m};
+    }
+
+    Outcomes clickTab(Model m) {
+        m.page = below(2);
+        note(QString("click the tab of page %1").arg(m.page));
+        driver::showPage(*form, m.page);
+        return {m};
+    }
+
+    // The picture takes no focus: a click on it leaves no box.
+    Outcomes clickPicture(Model m) {
+        note("click the schematic");
+        QTest::mouseClick(find(*form, "Image1"), Qt::LeftButton);
+        return {m};
+    }
+
+    // The user turns to another program and back: the focus comes back where it was.
+    Outcomes visitAnotherWindow(Model m) {
+        note("activate another window, then this one again");
+        QWidget other;
+        other.resize(200, 100);
+        other.show();
+        QApplication::setActiveWindow(&other);
+        if (!QTest::qWaitForWindowActive(&other)) {
+            qFatal("the other window did not become active");
+        }
+        return {m};
+    }
+
+    Outcomes markResults(Model m) {
+        note("mark RES, USORTIE and RES2");
+        for (const char* name : {"RES", "USORTIE", "RES2"}) {
+            auto* label = find<QLabel>(*form, name);
+            label->setText(mark);
+            label->adjustSize();
+        }
+        m.outputVoltageMarked = true;
+        m.res2Marked = true;
+        return {m};
+    }
+
+    Outcomes clickSpinner(Model m) {
+        const std::size_t spinner = static_cast<std::size_t>(below(spinners.size()));
+        const bool up = coin();
+        note(QString("click %1 %2").arg(spinnerNames[spinner], up ? "up" : "down"));
+        driver::clickArrow(spinners[spinner], up);
+        m.step(spinner, up);
+        return {m};
+    }
+
+    void clickListArrow(EntryBox* box) {
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = true;
+        const QRect arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxArrow, box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
+        // Lets the list's timer of no interval run out, so that it takes the click on an entry.
+        QCoreApplication::processEvents();
+    }
+
+    // The list opens with a click on the box's arrow, which also takes the focus there, or, on
+    // the focused box, with Alt+Down or F4. (Opened with no focus in the box, as driver::pick
+    // may, it would take the focus from a box that keeps it: nothing a user can do.)
+    Outcomes pick(Model m) {
+        EntryBox* box = eitherBox();
+        BoxModel& boxModel = modelOf(m, box);
+        const int entry = below(boxModel.entries.size());
+        const QString text = boxModel.entries[static_cast<std::size_t>(entry)].text;
+        const int way = focusedControl() == box ? below(3) : 0;
+        note(QString("pick \"%1\" from %2, opened by %3")
+                 .arg(text, box->objectName(),
+                      std::array{"its arrow", "Alt+Down", "F4"}[static_cast<std::size_t>(way)]));
+        if (way == 0) {
+            clickListArrow(box);
+        } else {
+            QTest::keyClick(box, way == 1 ? Qt::Key_Down : Qt::Key_F4,
+                            way == 1 ? Qt::AltModifier : Qt::NoModifier);
+        }
+        driver::pickFromOpenList(box, text);
+        m.pick(boxModel, entry);
+        return {m};
+    }
+
+    // Opening the list is not leaving the box, and Escape closes it without a change.
+    Outcomes openAndCloseList(Model m) {
+        EntryBox* box = eitherBox();
+        note(QString("open the list of %1 by its arrow, then Escape").arg(box->objectName()));
+        clickListArrow(box);
+        closeListWithEscape(box);
+        m.openList(modelOf(m, box));
+        return {m};
+    }
+
+    void closeListWithEscape(EntryBox* box) {
+        if (!QTest::qWaitForWindowExposed(box->view()->window())) {
+            qFatal("the list did not open");
+        }
+        QTest::keyClick(keyTarget(), Qt::Key_Escape);
+        QTRY_VERIFY2_WITH_TIMEOUT(!box->view()->isVisible(), "the list did not close", 2000);
+    }
+
+    Outcomes clickInto(Model m) {
+        EntryBox* box = eitherBox();
+        note(QString("click into %1").arg(box->objectName()));
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+        return {m};
+    }
+
+    // Texts a user might type: entries with or without their blanks, those of the other list,
+    // numbers, anything, nothing.
+    QString randomText(const EntryBox* box) {
+        const std::span<const Entry> own = box == base ? std::span<const Entry>(baseEntries)
+                                                       : std::span<const Entry>(multiplierEntries);
+        const std::span<const Entry> other = box == base ? std::span<const Entry>(multiplierEntries)
+                                                         : std::span<const Entry>(baseEntries);
+        const auto entryText = [this](std::span<const Entry> entries) {
+            return QString(entries[static_cast<std::size_t>(below(entries.size()))].text);
+        };
+        const auto some = [this](const char* characters, int most) {
+            QString text;
+            const int length = 1 + below(static_cast<std::size_t>(most));
+            for (int i = 0; i < length; ++i) {
+                text += QChar(characters[below(qstrlen(characters))]);
+            }
+            return text;
+        };
+        switch (below(8)) {
+            case 0:
+                return entryText(own);
+            case 1:
+            case 2:
+                return entryText(own).trimmed();
+            case 3:
+                return QString(below(3), ' ') + entryText(own).trimmed() + QString(below(3), ' ');
+            case 4:
+                return coin() ? entryText(other) : entryText(other).trimmed();
+            case 5:
+                return some("0123456789", 3);
+            case 6:
+                return some("abxyz 0.,;-+*/#", 4);
+            default:
+                return {};
+        }
+    }
+
+    // Clicks into the box, then replaces its text, adds to it or takes its last character off.
+    // Every keystroke that edits the text is a change.
+    Outcomes type(Model m) {
+        EntryBox* box = eitherBox();
+        BoxModel& boxModel = modelOf(m, box);
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+        switch (below(4)) {
+            case 0:
+                note(QString("in %1, take the last character off").arg(box->objectName()));
+                QTest::keyClick(box, Qt::Key_End);
+                QTest::keyClick(box, Qt::Key_Backspace);
+                if (!boxModel.shown.isEmpty()) {
+                    m.edit(boxModel, boxModel.shown.chopped(1));
+                }
+                return {m};
+            case 1: {
+                const QString added = QString(coin() ? " " : "") + QChar('0' + below(10));
+                note(QString("in %1, add \"%2\"").arg(box->objectName(), added));
+                QTest::keyClick(box, Qt::Key_End);
+                for (const QChar c : added) {
+                    QTest::keyClicks(box, c);
+                    m.edit(boxModel, boxModel.shown + c);
+                }
+                return {m};
+            }
+            default: {
+                const QString text = randomText(box);
+                note(QString("in %1, select all and type \"%2\"").arg(box->objectName(), text));
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                if (text.isEmpty()) {
+                    QTest::keyClick(box, Qt::Key_Backspace);
+                    if (!boxModel.shown.isEmpty()) {
+                        m.edit(boxModel, {});
+                    }
+                }
+                for (qsizetype i = 0; i < text.size(); ++i) {
+                    QTest::keyClicks(box, text.at(i));
+                    m.edit(boxModel, text.left(i + 1));
+                }
+                return {m};
+            }
+        }
+    }
+
+    // Every text and position the window shows that the model knows, against the model.
+    QString mismatches(const Model& m) const {
+        QStringList found;
+        const auto expect = [&found](const QString& what, const auto& shown, const auto& wanted) {
+            if (shown != wanted) {
+                QString shownText;
+                QString wantedText;
+                QDebug(&shownText) << shown;
+                QDebug(&wantedText) << wanted;
+                found << QString("%1 is %2, the model says %3").arg(what, shownText, wantedText);
+            }
+        };
+        const auto label = [this](const char* name) { return find<QLabel>(*form, name); };
+        expect("RES", label("RES")->text(), expectedRes(m));
+        expect("USORTIE", label("USORTIE")->text(), expectedVoltage(m));
+        expect("RES2", label("RES2")->text(), expectedRes2(m));
+        for (std::size_t i = 0; i < spinners.size(); ++i) {
+            expect(QString(spinnerNames[i]) + " position", spinners[i]->position(), m.digits[i]);
+            expect(digitLabelNames[i], label(digitLabelNames[i])->text(),
+                   QString::number(m.digits[i]));
+        }
+        for (auto [box, boxModel] :
+             {std::pair{base, &m.base}, std::pair{multiplier, &m.multiplier}}) {
+            expect(box->objectName() + " text", box->lineEdit()->text(), boxModel->shown);
+            expect(box->objectName() + " selected entry", box->selectedIndex(), boxModel->selected);
+        }
+        expect("the page in front", find<PageControl>(*form, "PageControl1")->currentIndex(),
+               m.page);
+        // A result written in place keeps its label sized to it.
+        for (const char* name : {"RES", "USORTIE", "RES2", "FR22", "FR21", "FR2A", "FR2B"}) {
+            expect(QString(name) + " size", label(name)->size(), label(name)->sizeHint());
+        }
+        expect("an open list", QApplication::activePopupWidget(), nullptr);
+        return found.join("; ");
+    }
+
+    void note(const QString& action) {
+        history.push_back(QString("step %1: %2").arg(step).arg(action));
+        if (history.size() > historyShown) {
+            history.pop_front();
+        }
+    }
+
+    QString failure(const QString& what) const {
+        QString text = QString("seed %1, step %2: %3\nThe last actions, the failing one last:")
+                           .arg(walkedSeed)
+                           .arg(step)
+                           .arg(what);
+        for (const QString& action : history) {
+            text += "\n  " + action;
+        }
+        return text;
+    }
+
+    std::uint32_t walkedSeed = 0;
+    std::mt19937 random;
+    int step = 0;
+    std::deque<QString> history;
+    Model model;
+    std::unique_ptr<TForm1> form;
+    EntryBox* base = nullptr;
+    EntryBox* multiplier = nullptr;
+    QTabBar* tabs = nullptr;
+    std::array<UpDown*, 4> spinners{};
+};
+
+QTEST_MAIN(RandomWalkTest)
+#include "random_walk_test.moc"
