@@ -8,7 +8,8 @@
 #include <QWheelEvent>
 
 EntryBox::EntryBox(QWidget* parent) : QComboBox(parent) {
-    setEditable(true);
+    // Editable through its own edit field: unlike setEditable(), this builds no list yet.
+    setLineEdit(new QLineEdit(this));
     // Inline completion would select an entry the user never chose, and Enter must not add
     // the typed text to the list.
     setCompleter(nullptr);

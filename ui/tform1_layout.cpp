@@ -3,8 +3,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QPalette>
 #include <array>
@@ -12,6 +12,7 @@
 #include "calc/output_voltage_page.h"
 #include "ui/entry_box.h"
 #include "ui/page_control.h"
+#include "ui/svg_icon.h"
 #include "ui/svg_picture.h"
 #include "ui/tform1.h"
 #include "ui/up_down.h"
@@ -28,14 +29,19 @@ const QColor clBlack(Qt::black);
 const QColor clNavy(0x00, 0x00, 0x80);
 
 // The window's font is requested by its name; where it is missing, a free font with the same
-// widths as the one it was laid out with takes its place.
-constexpr auto fontFamily = "MS Sans Serif";
-constexpr auto fontSubstitute = "Liberation Sans";
+// widths as the one it was laid out with takes its place. Asked once: every font that names a
+// missing family costs a search for fallbacks.
+const QString& fontFamily() {
+    static const QString family = QFontDatabase::hasFamily("MS Sans Serif")
+                                      ? QStringLiteral("MS Sans Serif")
+                                      : QStringLiteral("Liberation Sans");
+    return family;
+}
 
 enum Style { Regular = 0, Bold = 1, Italic = 2 };
 
 QFont sansSerif(int pixelSize, int style = Regular) {
-    QFont font(fontFamily);
+    QFont font(fontFamily());
     font.setPixelSize(pixelSize);
     font.setBold(style & Bold);
     font.setItalic(style & Italic);
@@ -138,7 +144,6 @@ QWidget* page(PageControl* pageControl, const char* name, const char* caption) {
 }  // namespace
 
 void TForm1::createControls() {
-    QFont::insertSubstitution(QString::fromLatin1(fontFamily), QString::fromLatin1(fontSubstitute));
     const QFont regular11 = sansSerif(11);
     const QFont regular13 = sansSerif(13);
     const QFont bold13 = sansSerif(13, Bold);
@@ -151,7 +156,7 @@ void TForm1::createControls() {
     setWindowTitle("Pelisande");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(":/icon.svg"));
+    setWindowIcon(svgIcon(":/icon.svg"));
     setFixedSize(792, 566);
     // A whole palette of its own, so that a dark desktop theme leaves every text legible.
     QPalette palette(clBtnFace, clInactiveCaption);
