@@ -8,8 +8,8 @@
 #include <QWheelEvent>
 
 EntryBox::EntryBox(QWidget* parent) : QComboBox(parent) {
-    // Editable through its own edit field: unlike setEditable(), this builds no list yet.
-    setLineEdit(new QLineEdit(this));
+    // Also builds the list now rather than at its first opening, which would take over a frame.
+    setEditable(true);
     // Inline completion would select an entry the user never chose, and Enter must not add
     // the typed text to the list.
     setCompleter(nullptr);
