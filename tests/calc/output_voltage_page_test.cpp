@@ -32,25 +32,25 @@ OutputVoltageTexts expectedTexts(long long r1, const std::string& separator) {
         expected::hundredthsText(expected::roundedHundredths(numerator, 176), separator) + " V"};
 }
 
-TEST(OutputVoltagePage, EveryR1OfTheTableMultiplierFirst) {
-    for (const auto& multiplier : calc::multiplierTable) {
+// Every R1 of the lists, picked in either order: the last pick yields the texts.
+TEST(OutputVoltagePage, EveryR1OfTheTable) {
+    for (const bool multiplierFirst : {true, false}) {
+        const std::string separator = multiplierFirst ? "," : ".";
         for (const auto& base : calc::baseTable) {
-            calc::OutputVoltagePage page;
-            page.multiplierChanged(multiplier.text, ",");
-            const long long r1 = base.value * multiplier.value;
-            EXPECT_EQ(page.baseChanged(base.text, ","), expectedTexts(r1, ",")) << "R1 = " << r1;
-        }
-    }
-}
-
-TEST(OutputVoltagePage, EveryR1OfTheTableBaseFirst) {
-    for (const auto& base : calc::baseTable) {
-        for (const auto& multiplier : calc::multiplierTable) {
-            calc::OutputVoltagePage page;
-            page.baseChanged(base.text, ".");
-            const long long r1 = base.value * multiplier.value;
-            EXPECT_EQ(page.multiplierChanged(multiplier.text, "."), expectedTexts(r1, "."))
-                << "R1 = " << r1;
+            for (const auto& multiplier : calc::multiplierTable) {
+                calc::OutputVoltagePage page;
+                if (multiplierFirst) {
+                    page.multiplierChanged(multiplier.text, separator);
+                } else {
+                    page.baseChanged(base.text, separator);
+                }
+                const OutputVoltageTexts texts =
+                    multiplierFirst ? page.baseChanged(base.text, separator)
+                                    : page.multiplierChanged(multiplier.text, separator);
+                const long long r1 = base.value * multiplier.value;
+                EXPECT_EQ(texts, expectedTexts(r1, separator))
+                    << "R1 = " << r1 << (multiplierFirst ? ", multiplier first" : ", base first");
+            }
         }
     }
 }
