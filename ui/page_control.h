@@ -8,5 +8,5 @@ class PageControl : public QTabWidget {
     Q_OBJECT
 
 public:
-    PageControl(int tabWidth, QWidget* parent = nullptr);
+    explicit PageControl(int tabWidth, QWidget* parent = nullptr);
 };
