@@ -8,18 +8,20 @@
 #include "calc/resistor_page.h"
 #include "calc/text.h"
 #include "ui/entry_box.h"
+#include "ui/frame_placement.h"
+#include "ui/result_label.h"
 #include "ui/up_down.h"
 
 namespace {
 
-// Labels size themselves to their text, so a longer result never gets clipped.
-void write(QLabel* label, const std::string& text) {
-    label->setText(QString::fromStdString(text));
-    label->adjustSize();
+void write(ResultLabel* label, const std::string& text) {
+    label->setResult(QString::fromStdString(text));
 }
 
+// A digit label sizes itself to its text, as every label does.
 void writePosition(QLabel* digit, const UpDown* spinner) {
-    write(digit, calc::integerText(spinner->position()));
+    digit->setText(QString::fromStdString(calc::integerText(spinner->position())));
+    digit->adjustSize();
 }
 
 }  // namespace
@@ -29,7 +31,7 @@ TForm1::TForm1(QWidget* parent)
     createControls();
     connectEvents();
     FormCreate();
-    centreOnScreen();
+    placeOnScreen();
 }
 
 void TForm1::connectEvents() {
@@ -45,6 +47,8 @@ void TForm1::connectEvents() {
 
 void TForm1::FormCreate() {
     outputVoltagePage = calc::OutputVoltagePage{};
+    RBASE1->setEntryInForce(outputVoltagePage.baseEntry());
+    RMULT1->setEntryInForce(outputVoltagePage.multiplierEntry());
 }
 
 void TForm1::RBASE1Change() {
@@ -68,6 +72,8 @@ void TForm1::RMULT1Exit() {
 void TForm1::showOutputVoltage(const calc::OutputVoltageTexts& texts) {
     write(RES, texts.RES);
     write(USORTIE, texts.USORTIE);
+    RBASE1->setEntryInForce(outputVoltagePage.baseEntry());
+    RMULT1->setEntryInForce(outputVoltagePage.multiplierEntry());
 }
 
 void TForm1::FF22Click() {
@@ -105,17 +111,15 @@ void TForm1::MAJF2() {
 }
 
 bool TForm1::event(QEvent* event) {
-    // A window manager adds its frame only once the window is shown: centre it again, frame
+    // A window manager adds its frame only once the window is shown: place it again, frame
     // included, when the frame first shows up.
-    if (event->type() == QEvent::Move && !centredWithFrame && frameGeometry().size() != size()) {
-        centredWithFrame = true;
-        centreOnScreen();
+    if (event->type() == QEvent::Move && !placedWithFrame && frameGeometry().size() != size()) {
+        placedWithFrame = true;
+        placeOnScreen();
     }
     return QWidget::event(event);
 }
 
-void TForm1::centreOnScreen() {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen()->geometry().center());
-    move(frame.topLeft());
+void TForm1::placeOnScreen() {
+    move(framePlacement(screen()->availableGeometry(), frameGeometry().size()));
 }
