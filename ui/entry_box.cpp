@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,8 +15,10 @@
 #include "ui/focus_ring.h"
 
 EntryBox::EntryBox(QWidget* parent) : QComboBox(parent) {
-    // Also builds the list now rather than at its first opening, which would take over a frame.
-    setEditable(true);
+    // An edit field makes the box editable. Unlike setEditable(true), which builds the list's
+    // popup too, this leaves the popup to its first opening: the box stands on a page that is not
+    // in front at start, and the popup would cost some 0.3 MiB before the user ever opens it.
+    setLineEdit(new QLineEdit(this));
     // Inline completion would select an entry the user never chose, and Enter must not add
     // the typed text to the list.
     setCompleter(nullptr);
@@ -47,7 +50,27 @@ void EntryBox::selectIndex(int index) {
 
 // The list opens on the entry in force; what the user typed stays in the field until an entry
 // is picked.
+// The list's popup is a window of its own, a child of the box.
+bool EntryBox::listIsOpen() const {
+    for (const QWidget* widget = QApplication::activePopupWidget(); widget != nullptr;
+         widget = widget->parentWidget()) {
+        if (widget == this) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void EntryBox::showPopup() {
+    if (!popupBuilt) {
+        popupBuilt = true;
+        // Builds the popup and hands it what the box has taken since it was made.
+        for (const QEvent::Type change :
+             {QEvent::StyleChange, QEvent::FontChange, QEvent::PaletteChange}) {
+            QEvent event(change);
+            QComboBox::changeEvent(&event);
+        }
+    }
     QComboBox::showPopup();
     if (entryInForce >= 0) {
         const QModelIndex entry = model()->index(entryInForce, modelColumn(), rootModelIndex());
@@ -82,7 +105,7 @@ void EntryBox::keyPressEvent(QKeyEvent* event) {
 
 // One entry a notch, up the list for a turn away from the user, as the Up key.
 void EntryBox::wheelEvent(QWheelEvent* event) {
-    if (!view()->isVisible()) {
+    if (!listIsOpen()) {
         const int notches = wheel.add(event->angleDelta());
         for (int i = std::abs(notches); i > 0; --i) {
             stepFromEntryInForce(notches > 0 ? -1 : 1);
@@ -104,6 +127,19 @@ void EntryBox::stepFromEntryInForce(int entries) {
     userPicked(next);
 }
 
+// Qt builds the list's popup to hand it a new style, font or palette. Until the list first
+// opens there is no popup to hand them to: it takes them as it is built.
+void EntryBox::changeEvent(QEvent* event) {
+    const bool forThePopup = event->type() == QEvent::StyleChange ||
+                             event->type() == QEvent::FontChange ||
+                             event->type() == QEvent::PaletteChange;
+    if (forThePopup && !popupBuilt) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
 void EntryBox::paintEvent(QPaintEvent* event) {
     QComboBox::paintEvent(event);
     if (hasFocus() && focusCameByKeyboard(*this)) {
@@ -116,7 +152,7 @@ void EntryBox::focusOutEvent(QFocusEvent* event) {
     QComboBox::focusOutEvent(event);
     // Opening the list, which takes the focus while it is open, or another window becoming
     // active, does not leave the box.
-    const bool toOwnList = event->reason() == Qt::PopupFocusReason || view()->isVisible();
+    const bool toOwnList = event->reason() == Qt::PopupFocusReason || listIsOpen();
     if (!toOwnList && event->reason() != Qt::ActiveWindowFocusReason) {
         emit exited();
     }
@@ -186,7 +222,7 @@ public:
         if (actionName != showMenuAction() && actionName != pressAction()) {
             return;
         }
-        if (box()->view()->isVisible()) {
+        if (box()->listIsOpen()) {
             box()->hidePopup();
         } else {
             box()->showPopup();

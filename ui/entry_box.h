@@ -30,6 +30,8 @@ public:
     void setEntryInForce(int index) { entryInForce = index; }
 
     void showPopup() override;
+    // Whether the list is open. Unlike view()->isVisible(), builds no popup to find out.
+    bool listIsOpen() const;
 
 signals:
     void changed();
@@ -37,6 +39,7 @@ signals:
     void exited();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -49,5 +52,6 @@ private:
 
     int selected = -1;
     int entryInForce = -1;
+    bool popupBuilt = false;
     WheelNotches wheel;
 };
