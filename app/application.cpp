@@ -7,6 +7,11 @@
 #include "ui/tform1.h"
 
 int runApplication(int& argc, char** argv) {
+    // The window sets its own palette, fonts and style, so the desktop's theme would change
+    // nothing it shows; left aware, Qt would load GTK 3 on GNOME-like desktops to read them,
+    // which doubles the time to the first frame. A theme the user names in QT_QPA_PLATFORMTHEME
+    // is still loaded.
+    QGuiApplication::setDesktopSettingsAware(false);
     QApplication application(argc, argv);
     // The name under which the task bar shows and groups the running program.
     QApplication::setApplicationName("ZORVENT");
