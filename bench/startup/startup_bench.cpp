@@ -1,8 +1,11 @@
 // Cold start-up: starts the bare window, the text window and the program in turn, each as a new
 // process, and times each from launch to its first painted frame: on the display when there is
-// one, else on Qt's offscreen platform.
+// one, else on Qt's offscreen platform. Each is started as in three desktop sessions: a plain X
+// session, as on GNOME (and XFCE, MATE, Cinnamon: Qt loads its GTK 3 theme there when it is
+// installed) and as on KDE.
 // Prints the medians and, as the programs are started interleaved, the median of each round's
-// ratio to the bare window, which holds steadier than the times themselves.
+// ratio to the bare window of the same session, which holds steadier than the times themselves.
+// Run it inside dbus-run-session, as a desktop always has a session bus.
 //
 // usage: startup_bench [rounds]   (default 21; one warm-up round is not counted)
 
@@ -36,6 +39,15 @@ constexpr std::array subjects{Subject{"bare window", "startup_bare_window"},
                               Subject{"texts only", "startup_text_window"},
                               Subject{"Form1", "startup_program_window"}};
 
+// The desktop a session announces; the plain session announces none.
+struct Session {
+    const char* name;
+    const char* desktop;
+};
+
+constexpr std::array sessions{Session{"plain X", nullptr}, Session{"as on GNOME", "GNOME"},
+                              Session{"as on KDE", "KDE"}};
+
 struct Sample {
     double paintMs = 0;
     double cpuMs = 0;
@@ -43,7 +55,7 @@ struct Sample {
 };
 
 // Runs one subject to its first frame; exits the benchmark if it fails.
-Sample startOnce(const std::filesystem::path& executable) {
+Sample startOnce(const std::filesystem::path& executable, const Session& session) {
     int pipeFds[2];
     // Only the writing end is the subject's.
     if (pipe(pipeFds) != 0 || fcntl(pipeFds[0], F_SETFD, FD_CLOEXEC) != 0) {
@@ -52,7 +64,12 @@ Sample startOnce(const std::filesystem::path& executable) {
     }
     std::vector<std::string> environment;
     for (char** variable = environ; *variable != nullptr; ++variable) {
-        environment.emplace_back(*variable);
+        if (std::strncmp(*variable, "XDG_CURRENT_DESKTOP=", 20) != 0) {
+            environment.emplace_back(*variable);
+        }
+    }
+    if (session.desktop != nullptr) {
+        environment.push_back(std::string("XDG_CURRENT_DESKTOP=") + session.desktop);
     }
     environment.push_back("ZORVENT_BENCH_FD=" + std::to_string(pipeFds[1]));
     if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
@@ -116,49 +133,74 @@ int main(int argc, char* argv[]) {
     const std::filesystem::path directory =
         std::filesystem::canonical("/proc/self/exe").parent_path();
 
-    // samples[subject][round]
-    std::array<std::vector<Sample>, subjects.size()> samples;
+    // Every subject in every session, started in turn within each round.
+    struct Run {
+        std::size_t subject;
+        std::size_t session;
+    };
+    std::vector<Run> runs;
+    for (std::size_t session = 0; session < sessions.size(); ++session) {
+        for (std::size_t subject = 0; subject < subjects.size(); ++subject) {
+            runs.push_back({subject, session});
+        }
+    }
+
+    // samples[session][subject][round]
+    std::array<std::array<std::vector<Sample>, subjects.size()>, sessions.size()> samples;
     for (int round = -1; round < rounds; ++round) {
         // Alternating the order cancels a drift of the machine within a round.
-        for (std::size_t k = 0; k < subjects.size(); ++k) {
-            const std::size_t i = round % 2 == 0 ? k : subjects.size() - 1 - k;
+        for (std::size_t k = 0; k < runs.size(); ++k) {
+            const Run& run = runs[round % 2 == 0 ? k : runs.size() - 1 - k];
             // A pause lets the display server finish with the last process first.
             std::this_thread::sleep_for(std::chrono::milliseconds(150));
-            const Sample sample = startOnce(directory / subjects[i].executable);
+            const Sample sample =
+                startOnce(directory / subjects[run.subject].executable, sessions[run.session]);
             if (round >= 0) {
-                samples[i].push_back(sample);
+                samples[run.session][run.subject].push_back(sample);
             }
         }
     }
 
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    std::printf("%-12s %10s %10s %16s   (medians of %d cold starts, %s)\n", "", "paint ms",
+    std::printf("%-25s %10s %10s %16s   (medians of %d cold starts, %s)\n", "", "paint ms",
                 "CPU ms", "peak RSS MiB", rounds,
                 platform != nullptr                 ? platform
                 : std::getenv("DISPLAY") != nullptr ? "on the display"
                                                     : "offscreen");
-    for (std::size_t i = 0; i < subjects.size(); ++i) {
-        std::vector<double> paint, cpu, peak;
-        for (const Sample& sample : samples[i]) {
-            paint.push_back(sample.paintMs);
-            cpu.push_back(sample.cpuMs);
-            peak.push_back(sample.peakMiB);
+    for (std::size_t session = 0; session < sessions.size(); ++session) {
+        for (std::size_t i = 0; i < subjects.size(); ++i) {
+            std::vector<double> paint, cpu, peak;
+            for (const Sample& sample : samples[session][i]) {
+                paint.push_back(sample.paintMs);
+                cpu.push_back(sample.cpuMs);
+                peak.push_back(sample.peakMiB);
+            }
+            const std::string name = std::string(subjects[i].name) + ", " + sessions[session].name;
+            std::printf("%-25s %10.1f %10.1f %16.1f\n", name.c_str(), median(paint), median(cpu),
+                        median(peak));
         }
-        std::printf("%-12s %10.1f %10.1f %16.1f\n", subjects[i].name, median(paint), median(cpu),
-                    median(peak));
     }
-    std::printf("\nratio to the bare window (median of the rounds' ratios):\n");
-    for (std::size_t i = 1; i < subjects.size(); ++i) {
+
+    // The median over the rounds of one subject's ratio to another, in one session.
+    const auto printRatio = [&](std::size_t session, std::size_t subject, std::size_t reference) {
         std::vector<double> paint, cpu, peak;
         for (int round = 0; round < rounds; ++round) {
-            const Sample& bare = samples[0][round];
-            const Sample& sample = samples[i][round];
-            paint.push_back(sample.paintMs / bare.paintMs);
-            cpu.push_back(sample.cpuMs / bare.cpuMs);
-            peak.push_back(sample.peakMiB / bare.peakMiB);
+            const Sample& base = samples[session][reference][round];
+            const Sample& sample = samples[session][subject][round];
+            paint.push_back(sample.paintMs / base.paintMs);
+            cpu.push_back(sample.cpuMs / base.cpuMs);
+            peak.push_back(sample.peakMiB / base.peakMiB);
         }
-        std::printf("%-12s paint %.2f   CPU %.2f   peak RSS %.2f\n", subjects[i].name,
-                    median(paint), median(cpu), median(peak));
+        const std::string name = std::string(subjects[subject].name) + " / " +
+                                 subjects[reference].name + ", " + sessions[session].name;
+        std::printf("%-37s paint %.2f   CPU %.2f   peak RSS %.2f\n", name.c_str(), median(paint),
+                    median(cpu), median(peak));
+    };
+    std::printf("\nratios (median of the rounds' ratios, each within one session):\n");
+    for (std::size_t session = 0; session < sessions.size(); ++session) {
+        printRatio(session, 1, 0);
+        printRatio(session, 2, 0);
+        printRatio(session, 2, 1);
     }
     return 0;
 }
