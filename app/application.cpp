@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include "ui/tform1.h"
+#include "ui/window_font.h"
 
 int runApplication(int& argc, char** argv) {
     // The window sets its own palette, fonts and style, so the desktop's theme would change
@@ -26,6 +27,10 @@ int runApplication(int& argc, char** argv) {
     if (qtTexts.load("qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&qtTexts);
     }
+    // The window's font is the application's too, from before the window is built: an edit
+    // field lays out its text with the application's font before it takes its box's, which
+    // would load a second family.
+    QApplication::setFont(windowFont());
 
     TForm1 Form1;
     Form1.show();

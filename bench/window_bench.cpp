@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ui/tform1.h"
+#include "ui/window_font.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     QApplication::setStyle("Fusion");
+    // As the program starts: without it the window would load a second font family.
+    QApplication::setFont(windowFont());
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,7 +1,6 @@
 // The window's layout: every control with its name, place, size, text, font and colour, in
 // creation order (a later control paints over an earlier one).
 
-#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFrame>
@@ -17,6 +16,7 @@
 #include "ui/svg_picture.h"
 #include "ui/tform1.h"
 #include "ui/up_down.h"
+#include "ui/window_font.h"
 
 namespace {
 
@@ -151,8 +151,12 @@ QWidget* page(PageControl* pageControl, const char* name, const char* caption) {
 
 }  // namespace
 
+QFont windowFont() {
+    return sansSerif(11);
+}
+
 void TForm1::createControls() {
-    const QFont regular11 = sansSerif(11);
+    const QFont regular11 = windowFont();
     const QFont regular13 = sansSerif(13);
     const QFont bold13 = sansSerif(13, Bold);
     const QFont bold16 = sansSerif(16, Bold);
@@ -174,9 +178,6 @@ void TForm1::createControls() {
     palette.setColor(QPalette::Base, Qt::white);
     setPalette(palette);
     setFont(regular11);
-    // The window's font is the application's too: an edit field lays out its text with the
-    // application's font before it takes its box's, which would load a second family.
-    QApplication::setFont(regular11);
 
     // clang-format off
     // The window

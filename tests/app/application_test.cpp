@@ -18,6 +18,7 @@ struct Seen {
     QString applicationName;
     QString windowName;
     QString windowTitle;
+    bool applicationFontIsTheWindows = false;
     int topLevelWindows = 0;
     // The edit menu of a box's field, as a right click opens it.
     QStringList editMenu;
@@ -43,6 +44,7 @@ void closeTheWindowOnceShown() {
                         seen.editMenu << action->text().section('\t', 0, 0);
                     }
                 }
+                seen.applicationFontIsTheWindows = QApplication::font() == window->font();
                 window->close();
             }
         }
@@ -63,6 +65,8 @@ TEST(Application, ShowsOneWindowAndEndsWithExitCodeZeroWhenItIsClosed) {
     // Qt's own texts are French too, whatever the user's language.
     EXPECT_EQ(seen.editMenu.join(" | ").toStdString(),
               "&Annuler | &Rétablir | Co&uper | Cop&ier | Co&ller | Supprimer | Tout sélectionner");
+    // Otherwise the edit fields would load a second font family at start-up.
+    EXPECT_TRUE(seen.applicationFontIsTheWindows);
 }
 
 }  // namespace
