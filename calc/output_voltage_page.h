@@ -59,7 +59,7 @@ public:
 private:
     OutputVoltageTexts recompute(std::string_view decimalSeparator);
 
-    // The start values are those the window sets when it is created.
+    // The start values, those the window's boxes and results show when it opens.
     std::int32_t VBASE = 10;
     std::int32_t VMULT = 1;
     std::int32_t VR1 = 10;

@@ -45,8 +45,9 @@ void TForm1::connectEvents() {
     connect(FF2B, &UpDown::clicked, this, &TForm1::FF2BClick);
 }
 
+// The page holds its start values from the moment the window is built: the boxes take their
+// entries from it.
 void TForm1::FormCreate() {
-    outputVoltagePage = calc::OutputVoltagePage{};
     RBASE1->setEntryInForce(outputVoltagePage.baseEntry());
     RMULT1->setEntryInForce(outputVoltagePage.multiplierEntry());
 }
