@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "expected_text.h"
+#include "expected.h"
 
 namespace calc {
 
@@ -21,18 +21,8 @@ namespace {
 
 using calc::OutputVoltageTexts;
 
-// The output voltage 1.25 + R1 / 176 as the page must write it, from exact integer arithmetic.
-OutputVoltageTexts expectedTexts(long long r1, const std::string& separator) {
-    const long long numerator = 22000 + 100 * r1;  // hundredths of a volt, times 176
-    if (numerator >= 30 * 100 * 176) {
-        return {std::to_string(r1), "Trop forte"};
-    }
-    return {
-        std::to_string(r1),
-        expected::hundredthsText(expected::roundedHundredths(numerator, 176), separator) + " V"};
-}
-
-// Every R1 of the lists, picked in either order: the last pick yields the texts.
+// Every R1 of the lists, picked in either order: the last pick yields the texts, checked against
+// the integer expectation.
 TEST(OutputVoltagePage, EveryR1OfTheTable) {
     for (const bool multiplierFirst : {true, false}) {
         const std::string separator = multiplierFirst ? "," : ".";
@@ -48,7 +38,8 @@ TEST(OutputVoltagePage, EveryR1OfTheTable) {
                     multiplierFirst ? page.baseChanged(base.text, separator)
                                     : page.multiplierChanged(multiplier.text, separator);
                 const long long r1 = base.value * multiplier.value;
-                EXPECT_EQ(texts, expectedTexts(r1, separator))
+                EXPECT_EQ(texts, (OutputVoltageTexts{std::to_string(r1),
+                                                     expected::outputVoltageText(r1, separator)}))
                     << "R1 = " << r1 << (multiplierFirst ? ", multiplier first" : ", base first");
             }
         }

@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 
-#include "expected_text.h"
+#include "expected.h"
 
 namespace calc {
 
@@ -22,11 +21,6 @@ namespace {
 using calc::DigitPositions;
 using calc::ResistorPageUpdate;
 
-// R1 = 1.76 n - 220 ohms for n hundredths of a volt, exactly two decimals.
-std::string expectedRes2(long long n, const std::string& separator) {
-    return expected::hundredthsText(176 * n - 22000, separator) + " ohms";
-}
-
 TEST(ResistorPage, EverySpinnerCombination) {
     for (const std::string separator : {",", "."}) {
         for (int tens = 0; tens <= 2; ++tens) {
@@ -34,11 +28,11 @@ TEST(ResistorPage, EverySpinnerCombination) {
                 for (int tenths = 0; tenths <= 9; ++tenths) {
                     for (int hundredths = 0; hundredths <= 9; ++hundredths) {
                         const long long n = tens * 1000 + volts * 100 + tenths * 10 + hundredths;
-                        const ResistorPageUpdate expected{
-                            n < 126, expectedRes2(std::max(n, 126LL), separator)};
+                        const ResistorPageUpdate wanted{n < expected::lowestWantedVoltage,
+                                                        expected::resistorText(n, separator)};
                         EXPECT_EQ(calc::recomputeResistorPage({tens, volts, tenths, hundredths},
                                                               separator),
-                                  expected)
+                                  wanted)
                             << "n = " << n;
                     }
                 }

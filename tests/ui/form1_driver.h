@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <memory>
 
+#include "calc/output_voltage_page.h"
 #include "ui/entry_box.h"
 #include "ui/page_control.h"
 #include "ui/tform1.h"
@@ -25,6 +26,11 @@ Control* find(const QWidget& form, const char* name) {
         qFatal("no control named %s", name);
     }
     return control;
+}
+
+// The text of an entry of the program's lists, as its box shows it.
+inline QString entryText(const calc::TableEntry& entry) {
+    return QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size()));
 }
 
 inline QString text(const QWidget& form, const char* labelName) {

@@ -57,24 +57,15 @@ private slots:
         }
     }
 
-    // Every R1 of the lists: the voltage is 1.25 + R1 / 176 rounded half up at two decimals,
-    // worked with integers here, and "Trop forte" from 30 V.
+    // Every R1 of the lists, checked against the integer expectation.
     void everyR1() {
-        for (int m = 0; m < multiplier->count(); ++m) {
-            driver::pick(multiplier, multiplier->itemText(m));
-            for (int b = 0; b < base->count(); ++b) {
-                driver::pick(base, base->itemText(b));
-                const int r1 = base->itemText(b).toInt() * (m == 0 ? 1 : m == 1 ? 10 : 100);
-                const int numerator = 22000 + 100 * r1;  // hundredths of a volt, times 176
-                const int hundredths = (2 * numerator + 176) / (2 * 176);
-                const QString voltage = numerator >= 30 * 100 * 176
-                                            ? QString("Trop forte")
-                                            : QString("%1%2%3 V")
-                                                  .arg(hundredths / 100)
-                                                  .arg(regionalSeparator())
-                                                  .arg(hundredths % 100, 2, 10, QChar('0'));
+        for (const calc::TableEntry& m : calc::multiplierTable) {
+            driver::pick(multiplier, driver::entryText(m));
+            for (const calc::TableEntry& b : calc::baseTable) {
+                driver::pick(base, driver::entryText(b));
+                const long long r1 = b.value * m.value;
                 QCOMPARE(text("RES"), QString::number(r1));
-                QCOMPARE(text("USORTIE"), voltage);
+                QCOMPARE(text("USORTIE"), usortieText(r1));
             }
         }
     }

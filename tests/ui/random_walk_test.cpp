@@ -153,19 +153,10 @@ struct Model {
     }
 };
 
-// Hundredths as units, the regional separator and two decimals.
-QString twoDecimals(int hundredths) {
-    return QString("%1%2%3")
-        .arg(hundredths / 100)
-        .arg(regionalSeparator())
-        .arg(hundredths % 100, 2, 10, QChar('0'));
-}
-
 QString expectedRes(const Model& m) {
     return m.outputVoltageMarked ? mark : QString::number(m.base.value * m.multiplier.value);
 }
 
-// Vout = 1.25 + R1 / 176, rounded half up at two decimals: in hundredths of a volt times 176.
 QString expectedVoltage(const Model& m) {
     if (m.outputVoltageMarked) {
         return mark;
@@ -173,14 +164,9 @@ QString expectedVoltage(const Model& m) {
     if (!m.outputVoltageChanged) {
         return "1,31 V";
     }
-    const int timesHundredths = 22000 + 100 * m.base.value * m.multiplier.value;
-    if (timesHundredths >= 30 * 100 * 176) {
-        return "Trop forte";
-    }
-    return twoDecimals((2 * timesHundredths + 176) / (2 * 176)) + " V";
+    return usortieText(m.base.value * m.multiplier.value);
 }
 
-// R1 = 1.76 n - 220 ohms for n hundredths of a volt.
 QString expectedRes2(const Model& m) {
     if (m.res2Marked) {
         return mark;
@@ -188,7 +174,7 @@ QString expectedRes2(const Model& m) {
     if (!m.stepped) {
         return "660,0 ohms";
     }
-    return twoDecimals(176 * m.hundredthsOfAVolt() - 22000) + " ohms";
+    return res2Text(m.hundredthsOfAVolt());
 }
 
 // The offscreen platform cannot raise a window or grab the keyboard, and says so each time a

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "expected.h"
+
 // The decimal separator the computed texts must use, from the locale the test runs under.
 inline QString regionalSeparator() {
     const QByteArray locale = qgetenv("LC_ALL");
@@ -22,4 +24,15 @@ inline QString regionalSeparator() {
 // A text written with a comma, as it reads under the test's locale.
 inline QString regional(QString text) {
     return text.replace(',', regionalSeparator());
+}
+
+// The texts the pages must write under the test's locale: USORTIE for R1 in ohms, RES2 for a
+// wanted voltage of n hundredths of a volt.
+inline QString usortieText(long long r1) {
+    return QString::fromStdString(
+        expected::outputVoltageText(r1, regionalSeparator().toStdString()));
+}
+
+inline QString res2Text(long long n) {
+    return QString::fromStdString(expected::resistorText(n, regionalSeparator().toStdString()));
 }

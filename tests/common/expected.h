@@ -1,0 +1,55 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+
+// What the pages must write, worked out with integers only so that the tests do not share the
+// floating-point path of the code under test. The tests of the core and of the window both
+// read it.
+namespace expected {
+
+// "12,34" for 1234 hundredths.
+inline std::string hundredthsText(long long hundredths, const std::string& separator) {
+    const long long decimals = hundredths % 100;
+    return std::to_string(hundredths / 100) + separator + (decimals < 10 ? "0" : "") +
+           std::to_string(decimals);
+}
+
+// The output voltage 1.25 + R1 / 176 for R1 in ohms, in hundredths of a volt times 176: exact.
+inline long long outputVoltageTimes176(long long r1) {
+    return 22000 + 100 * r1;
+}
+
+// From 30 V up, by the exact value, the page writes "Trop forte".
+inline bool outputVoltageTooHigh(long long r1) {
+    return outputVoltageTimes176(r1) >= 30 * 100 * 176;
+}
+
+// The output voltage in hundredths of a volt, rounded half up.
+inline long long outputVoltageHundredths(long long r1) {
+    return (2 * outputVoltageTimes176(r1) + 176) / (2 * 176);
+}
+
+// "6,93 V", or "Trop forte".
+inline std::string outputVoltageText(long long r1, const std::string& separator) {
+    if (outputVoltageTooHigh(r1)) {
+        return "Trop forte";
+    }
+    return hundredthsText(outputVoltageHundredths(r1), separator) + " V";
+}
+
+// The lowest wanted voltage, 1.26 V, in hundredths: a lower one is raised to it.
+inline constexpr long long lowestWantedVoltage = 126;
+
+// R1 = 1.76 n - 220 ohms for a wanted voltage of n hundredths of a volt (raised to the lowest
+// first), in hundredths of an ohm: exact.
+inline long long resistorHundredths(long long n) {
+    return 176 * std::max(n, lowestWantedVoltage) - 22000;
+}
+
+// "660,00 ohms".
+inline std::string resistorText(long long n, const std::string& separator) {
+    return hundredthsText(resistorHundredths(n), separator) + " ohms";
+}
+
+}  // namespace expected
