@@ -37,22 +37,11 @@ constexpr int doubleClickMs = 0;
 // shows a rewrite even where the text it writes is the same.
 const QString mark = "(mark)";
 
-// The lists as the user sees them, with the value each entry stands for.
-struct Entry {
-    const char* text;
-    int value;
-};
-
-constexpr std::array<Entry, 24> baseEntries{{
-    {" 10", 10}, {" 11", 11}, {" 12", 12}, {" 13", 13}, {" 15", 15}, {" 16", 16},
-    {" 18", 18}, {" 20", 20}, {" 22", 22}, {" 24", 24}, {" 27", 27}, {" 30", 30},
-    {" 33", 33}, {" 36", 36}, {" 39", 39}, {" 43", 43}, {" 47", 47}, {" 51", 51},
-    {" 56", 56}, {" 62", 62}, {" 68", 68}, {" 75", 75}, {" 82", 82}, {" 91", 91},
-}};
-constexpr std::array<Entry, 3> multiplierEntries{{{" x 1", 1}, {" x 10", 10}, {" x 100", 100}}};
+using Entries = std::span<const calc::TableEntry>;
 
 struct BoxModel {
-    std::span<const Entry> entries;
+    // The program's list: the texts the user sees, with the value each stands for.
+    Entries entries;
     int value;
     QString shown;
     int selected = -1;
@@ -70,7 +59,7 @@ struct BoxModel {
     // The entry whose text equals the given one, blanks at either end aside.
     int entryMatching(const QString& text) const {
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (QString(entries[i].text).trimmed() == text.trimmed()) {
+            if (driver::entryText(entries[i]).trimmed() == text.trimmed()) {
                 return static_cast<int>(i);
             }
         }
@@ -84,8 +73,8 @@ constexpr std::array<const char*, 4> digitLabelNames{"FR22", "FR21", "FR2A", "FR
 constexpr std::array<int, 4> digitMaxima{2, 9, 9, 9};
 
 struct Model {
-    BoxModel base{baseEntries, 10, " 10", -1};
-    BoxModel multiplier{multiplierEntries, 1, " x 1", -1};
+    BoxModel base{calc::baseTable, 10, " 10", -1};
+    BoxModel multiplier{calc::multiplierTable, 1, " x 1", -1};
     // Until the first change on the output-voltage page its results keep their start texts.
     bool outputVoltageChanged = false;
     bool outputVoltageMarked = false;
@@ -110,7 +99,7 @@ struct Model {
     }
 
     void showWhole(BoxModel& box, int entry) {
-        box.shown = box.entries[static_cast<std::size_t>(entry)].text;
+        box.shown = driver::entryText(box.entries[static_cast<std::size_t>(entry)]);
     }
 
     void edit(BoxModel& box, const QString& text) {
@@ -469,7 +458,7 @@ private:
         EntryBox* box = eitherBox();
         BoxModel& boxModel = modelOf(m, box);
         const int entry = below(boxModel.entries.size());
-        const QString text = boxModel.entries[static_cast<std::size_t>(entry)].text;
+        const QString text = driver::entryText(boxModel.entries[static_cast<std::size_t>(entry)]);
         const int way = focusedControl() == box ? below(3) : 0;
         note(QString("pick \"%1\" from %2, opened by %3")
                  .arg(text, box->objectName(),
@@ -538,12 +527,11 @@ private:
     // Texts a user might type: entries with or without their blanks, those of the other list,
     // numbers, anything, nothing.
     QString randomText(const EntryBox* box) {
-        const std::span<const Entry> own = box == base ? std::span<const Entry>(baseEntries)
-                                                       : std::span<const Entry>(multiplierEntries);
-        const std::span<const Entry> other = box == base ? std::span<const Entry>(multiplierEntries)
-                                                         : std::span<const Entry>(baseEntries);
-        const auto entryText = [this](std::span<const Entry> entries) {
-            return QString(entries[static_cast<std::size_t>(below(entries.size()))].text);
+        const Entries own = box == base ? Entries(calc::baseTable) : Entries(calc::multiplierTable);
+        const Entries other =
+            box == base ? Entries(calc::multiplierTable) : Entries(calc::baseTable);
+        const auto anyEntry = [this](Entries entries) {
+            return driver::entryText(entries[static_cast<std::size_t>(below(entries.size()))]);
         };
         const auto some = [this](const char* characters, int most) {
             QString text;
@@ -555,14 +543,14 @@ private:
         };
         switch (below(8)) {
             case 0:
-                return entryText(own);
+                return anyEntry(own);
             case 1:
             case 2:
-                return entryText(own).trimmed();
+                return anyEntry(own).trimmed();
             case 3:
-                return QString(below(3), ' ') + entryText(own).trimmed() + QString(below(3), ' ');
+                return QString(below(3), ' ') + anyEntry(own).trimmed() + QString(below(3), ' ');
             case 4:
-                return coin() ? entryText(other) : entryText(other).trimmed();
+                return coin() ? anyEntry(other) : anyEntry(other).trimmed();
             case 5:
                 return some("0123456789", 3);
             case 6:

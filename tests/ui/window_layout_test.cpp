@@ -190,6 +190,8 @@ private slots:
             }
             return texts;
         };
+        // Written out rather than read from the program's tables: the independent check that the
+        // base list is the E24 series.
         QCOMPARE(entries(find<EntryBox>(*form, "RBASE1")),
                  QStringList({" 10", " 11", " 12", " 13", " 15", " 16", " 18", " 20",
                               " 22", " 24", " 27", " 30", " 33", " 36", " 39", " 43",
