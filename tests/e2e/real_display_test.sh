@@ -30,10 +30,15 @@ scale=${6:-1}
 readonly screen_width=${screen%x*} screen_height=${screen#*x} scale
 readonly design=$((scale == 1 && screen_width >= 1280 && screen_height >= 1024))
 
-# The window's size in screen pixels. Where its controls stand, in window coordinates at the
-# design size: the pictures below look for them there (ui/tform1_layout.cpp).
+# The script sees the window only as pixels: it clicks and looks where ui/tform1_layout.cpp puts
+# the controls, so it restates their places here on purpose, and a control that moves fails it.
+# The window's size in screen pixels, and the tabs in window coordinates at the design size:
 readonly window_width=$((792 * scale)) window_height=$((566 * scale))
 readonly tabs_x=15 tabs_y=328 tabs_width=767 tabs_height=185 tab_width=380 tab_gap=4
+# In page coordinates at the design size, as x y width height: the entry boxes RBASE1 and RMULT1,
+# the area of the result RES2, and the hundredths spinner FF2B.
+readonly -a rbase1_place=(489 40 53 24) rmult1_place=(549 40 81 24)
+readonly -a result_place=(519 96 160 29) ff2b_place=(588 40 16 28)
 
 for tool in Xvfb openbox xdotool xprop xwininfo; do
     if ! command -v "$tool" >/dev/null; then
@@ -392,9 +397,10 @@ left_tab_x=$((tabs_x + tab_width / 2))
 right_tab_x=$((tabs_x + tab_width + tab_gap + tab_width / 2))
 tab_y=$((tabs_y + 12))
 
-# The entry boxes, in page coordinates. The page's place in the window is found from the teal of
-# the boxes once the page shows.
-readonly boxes_left=489 boxes_right=629 boxes_top=40 boxes_bottom=63
+# The entry boxes side by side, in page coordinates. The page's place in the window is found from
+# the teal of the boxes once the page shows.
+readonly boxes_left=${rbase1_place[0]} boxes_right=$((rmult1_place[0] + rmult1_place[2] - 1))
+readonly boxes_top=${rbase1_place[1]} boxes_bottom=$((rbase1_place[1] + rbase1_place[3] - 1))
 boxes_show() {
     probe teal "$work/$1.png" "${tabs_area[@]}"
     [[ $answer != none ]]
@@ -421,8 +427,8 @@ page_y=$(((2 * teal_y + teal_height - 1 - boxes_top - boxes_bottom) / 2))
         "at $tabs_x,$tabs_y"
 echo "pages at $page_x,$page_y in the window"
 
-rbase1=($((page_x + 489)) $((page_y + 40)) 53 24)
-rmult1=($((page_x + 549)) $((page_y + 40)) 81 24)
+rbase1=($((page_x + rbase1_place[0])) $((page_y + rbase1_place[1])) "${rbase1_place[@]:2}")
+rmult1=($((page_x + rmult1_place[0])) $((page_y + rmult1_place[1])) "${rmult1_place[@]:2}")
 digest start "${rbase1[@]}"
 start_rbase1=$answer
 digest start "${rmult1[@]}"
@@ -448,10 +454,10 @@ echo "the tabs switch the pages"
 # --- A spinner ------------------------------------------------------------------------------------
 
 # RES2, the result, and the hundredths spinner FF2B, whose upper half steps up.
-result=($((page_x + 519)) $((page_y + 96)) 160 29)
-up_x=$((page_x + 588 + 8))
-up_y=$((page_y + 40 + 7))
-down_y=$((page_y + 40 + 21))
+result=($((page_x + result_place[0])) $((page_y + result_place[1])) "${result_place[@]:2}")
+up_x=$((page_x + ff2b_place[0] + ff2b_place[2] / 2))
+up_y=$((page_y + ff2b_place[1] + ff2b_place[3] / 4))
+down_y=$((page_y + ff2b_place[1] + ff2b_place[3] * 3 / 4))
 
 reference=""
 result_differs() { [[ $2 != "$reference" ]]; }

@@ -1,5 +1,6 @@
 // The window as it opens: its settings, every control's place, text, font and colour, and
-// what is actually rendered.
+// what is actually rendered. The places and sizes written here restate ui/tform1_layout.cpp on
+// purpose: the window is laid out to the pixel, and those exact pixels are what this test guards.
 
 #include <QFontInfo>
 #include <QFrame>
@@ -240,8 +241,8 @@ private slots:
         QCOMPARE(QFontInfo(tabs->font()).pixelSize(), 24);
         QVERIFY(QFontInfo(tabs->font()).bold());
         QVERIFY(QFontInfo(tabs->font()).italic());
-        // Each page is tall enough for what stands on it.
-        QVERIFY(pages->widget(1)->height() >= 92 + 37);
+        // The page in front is large enough for what stands on it.
+        QVERIFY(pages->currentWidget()->rect().contains(pages->currentWidget()->childrenRect()));
     }
 
     void captionsFitTheirButtons() {
