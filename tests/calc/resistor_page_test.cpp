@@ -22,6 +22,12 @@ namespace {
 using calc::DigitPositions;
 using calc::ResistorPageUpdate;
 
+// The page's own texts; standard_values_test.cpp checks the hint.
+ResistorPageUpdate withoutHint(ResistorPageUpdate update) {
+    update.RES2Hint.clear();
+    return update;
+}
+
 // R1 = 1.76 n - 220 ohms for n hundredths of a volt, exactly two decimals.
 std::string expectedRes2(long long n, const std::string& separator) {
     return expected::hundredthsText(176 * n - 22000, separator) + " ohms";
@@ -36,8 +42,8 @@ TEST(ResistorPage, EverySpinnerCombination) {
                         const long long n = tens * 1000 + volts * 100 + tenths * 10 + hundredths;
                         const ResistorPageUpdate expected{
                             n < 126, expectedRes2(std::max(n, 126LL), separator)};
-                        EXPECT_EQ(calc::recomputeResistorPage({tens, volts, tenths, hundredths},
-                                                              separator),
+                        EXPECT_EQ(withoutHint(calc::recomputeResistorPage(
+                                      {tens, volts, tenths, hundredths}, separator)),
                                   expected)
                             << "n = " << n;
                     }
@@ -48,7 +54,7 @@ TEST(ResistorPage, EverySpinnerCombination) {
 }
 
 TEST(ResistorPage, MinimumPositionsReadTheLowestVoltage) {
-    EXPECT_EQ(calc::recomputeResistorPage(calc::minimumPositions, ","),
+    EXPECT_EQ(withoutHint(calc::recomputeResistorPage(calc::minimumPositions, ",")),
               (ResistorPageUpdate{false, "1,76 ohms"}));
 }
 
@@ -72,7 +78,7 @@ TEST(ResistorPage, WorkedExamples) {
         {{0, 5, 0, 0}, "\u066B", {false, "660\u066B00 ohms"}},
     };
     for (const Example& example : examples) {
-        EXPECT_EQ(calc::recomputeResistorPage(example.positions, example.separator),
+        EXPECT_EQ(withoutHint(calc::recomputeResistorPage(example.positions, example.separator)),
                   example.expected)
             << example.positions.tens << example.positions.volts << ',' << example.positions.tenths
             << example.positions.hundredths;
