@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <tuple>
 
 #include "calc/output_voltage_page.h"
 #include "calc/text.h"
@@ -25,35 +24,42 @@ constexpr auto e24Values = [] {
     return values;
 }();
 
-// Integer digits, then the decimals that are not trailing zeros: "4,7 Ω", "1 kΩ", "1,1 kΩ".
-std::string resistanceText(std::int64_t hundredths, std::string_view decimalSeparator) {
+// The integer digits, then the decimals up to the last one that is not zero: "4,7 Ω", "620 Ω",
+// "1 kΩ", "1,1 kΩ".
+void appendResistance(std::string& text, std::int64_t hundredths,
+                      std::string_view decimalSeparator) {
     const bool kilo = hundredths >= 100'000;
     const std::int64_t unit = kilo ? 100'000 : 100;
-    std::string text = integerText(hundredths / unit);
-    // The remainder with its leading zeros, from the digits of unit + remainder.
-    std::string decimals = integerText(unit + hundredths % unit).substr(1);
-    decimals.erase(decimals.find_last_not_of('0') + 1);
-    if (!decimals.empty()) {
-        text.append(decimalSeparator).append(decimals);
+    text += integerText(hundredths / unit);
+    std::int64_t rest = hundredths % unit;
+    if (rest != 0) {
+        text += decimalSeparator;
+        for (std::int64_t digit = unit / 10; rest != 0; rest %= digit, digit /= 10) {
+            text += static_cast<char>('0' + rest / digit);
+        }
     }
-    return text + (kilo ? " kΩ" : " Ω");
+    text += kilo ? " kΩ" : " Ω";
 }
 
 // What a resistance gives at the output: " → 4,77 V".
-std::string givenVoltage(std::int64_t hundredths, std::string_view decimalSeparator) {
-    return " → " + outputVoltageText(outputVoltage(hundredths), decimalSeparator);
+void appendVoltage(std::string& text, std::int64_t hundredths, std::string_view decimalSeparator) {
+    text += " → ";
+    text += outputVoltageText(outputVoltage(hundredths), decimalSeparator);
 }
 
 // (sum - r1) / r1 in percent with its sign and two decimals, "+0,02 %" or "−0,19 %"; the
 // magnitude rounded half up.
-std::string deviationText(std::int64_t sum, std::int64_t r1, std::string_view decimalSeparator) {
+void appendDeviation(std::string& text, std::int64_t sum, std::int64_t r1,
+                     std::string_view decimalSeparator) {
     const std::int64_t difference = sum - r1;
     const std::int64_t magnitude = difference < 0 ? -difference : difference;
     const std::int64_t hundredthsOfPercent = (2 * magnitude * 10'000 + r1) / (2 * r1);
-    const std::int64_t decimals = hundredthsOfPercent % 100;
-    return (difference < 0 ? "−" : "+") + integerText(hundredthsOfPercent / 100) +
-           std::string(decimalSeparator) + (decimals < 10 ? "0" : "") + integerText(decimals) +
-           " %";
+    text += difference < 0 ? "−" : "+";
+    text += integerText(hundredthsOfPercent / 100);
+    text += decimalSeparator;
+    text += static_cast<char>('0' + hundredthsOfPercent / 10 % 10);
+    text += static_cast<char>('0' + hundredthsOfPercent % 10);
+    text += " %";
 }
 
 struct SeriesPair {
@@ -61,25 +67,40 @@ struct SeriesPair {
     std::int64_t smaller;
 };
 
+// The larger values are tried from the largest down, and for each the smaller values whose sum
+// lies next to R1, the sum not below R1 first: the first pair found at the least distance is the
+// one the ties go to.
 SeriesPair closestSeriesPair(std::int64_t r1) {
-    const auto rank = [r1](const SeriesPair& pair) {
-        const std::int64_t difference = pair.larger + pair.smaller - r1;
-        return std::tuple(difference < 0 ? difference : -difference, pair.larger, pair.smaller);
+    const auto first = e24Values.begin();
+    // A larger value above the first one not below R1 only moves the sum further above R1.
+    const auto top = std::min(std::lower_bound(first, e24Values.end(), r1), e24Values.end() - 1);
+    // The first value not below the rest of R1; the rest grows as the larger value falls.
+    auto notBelow = std::lower_bound(first, e24Values.end(), r1 - *top);
+
+    SeriesPair best{*top, *first};
+    std::int64_t bestDistance = -1;
+    const auto consider = [&](std::int64_t larger, std::int64_t smaller) {
+        const std::int64_t sum = larger + smaller;
+        const std::int64_t distance = sum < r1 ? r1 - sum : sum - r1;
+        if (bestDistance < 0 || distance < bestDistance) {
+            best = {larger, smaller};
+            bestDistance = distance;
+        }
     };
-    SeriesPair best{e24Values.front(), e24Values.front()};
-    for (std::size_t larger = 0; larger < e24Values.size(); ++larger) {
-        // With this larger value, the best smaller one is the first not below the rest of R1,
-        // or the one before it.
-        const auto first = e24Values.begin();
-        const auto upTo = first + static_cast<std::ptrdiff_t>(larger) + 1;
-        const auto notBelow =
-            static_cast<std::size_t>(std::lower_bound(first, upTo, r1 - e24Values[larger]) - first);
-        for (std::size_t smaller = notBelow == 0 ? 0 : notBelow - 1;
-             smaller <= std::min(notBelow, larger); ++smaller) {
-            const SeriesPair candidate{e24Values[larger], e24Values[smaller]};
-            if (rank(candidate) > rank(best)) {
-                best = candidate;
-            }
+    // Once twice the larger value falls short of R1 by more than the best distance, so does
+    // every sum that is left.
+    for (auto larger = top; bestDistance < 0 || 2 * *larger >= r1 - bestDistance; --larger) {
+        while (notBelow != e24Values.end() && *notBelow < r1 - *larger) {
+            ++notBelow;
+        }
+        if (notBelow <= larger) {
+            consider(*larger, *notBelow);
+        }
+        if (notBelow != first) {
+            consider(*larger, *std::min(notBelow - 1, larger));
+        }
+        if (larger == first) {
+            break;
         }
     }
     return best;
@@ -88,31 +109,40 @@ SeriesPair closestSeriesPair(std::int64_t r1) {
 }  // namespace
 
 std::string standardValuesHint(std::int64_t r1Hundredths, std::string_view decimalSeparator) {
-    const auto line = [decimalSeparator](std::int64_t hundredths) {
-        return resistanceText(hundredths, decimalSeparator) +
-               givenVoltage(hundredths, decimalSeparator);
+    std::string hint;
+    hint.reserve(192);
+    const auto appendLine = [&](std::int64_t hundredths) {
+        appendResistance(hint, hundredths, decimalSeparator);
+        appendVoltage(hint, hundredths, decimalSeparator);
     };
     const auto notBelow = std::ranges::lower_bound(e24Values, r1Hundredths);
-    std::string hint;
     if (notBelow != e24Values.end() && *notBelow == r1Hundredths) {
-        hint = "Valeur E24 : " + line(r1Hundredths);
+        hint += "Valeur E24 : ";
+        appendLine(r1Hundredths);
     } else {
         const bool below = notBelow != e24Values.begin();
         const bool above = notBelow != e24Values.end();
-        hint = below && above ? "Valeurs E24 voisines :" : "Valeur E24 voisine :";
+        hint += below && above ? "Valeurs E24 voisines :" : "Valeur E24 voisine :";
         if (below) {
-            hint += '\n' + line(*(notBelow - 1));
+            hint += '\n';
+            appendLine(*(notBelow - 1));
         }
         if (above) {
-            hint += '\n' + line(*notBelow);
+            hint += '\n';
+            appendLine(*notBelow);
         }
     }
 
     const SeriesPair pair = closestSeriesPair(r1Hundredths);
-    const std::int64_t sum = pair.larger + pair.smaller;
-    return hint + "\nEn série : " + resistanceText(pair.larger, decimalSeparator) + " + " +
-           resistanceText(pair.smaller, decimalSeparator) + givenVoltage(sum, decimalSeparator) +
-           " (écart " + deviationText(sum, r1Hundredths, decimalSeparator) + ")";
+    hint += "\nEn série : ";
+    appendResistance(hint, pair.larger, decimalSeparator);
+    hint += " + ";
+    appendResistance(hint, pair.smaller, decimalSeparator);
+    appendVoltage(hint, pair.larger + pair.smaller, decimalSeparator);
+    hint += " (écart ";
+    appendDeviation(hint, pair.larger + pair.smaller, r1Hundredths, decimalSeparator);
+    hint += ')';
+    return hint;
 }
 
 }  // namespace calc
