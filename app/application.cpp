@@ -1,6 +1,8 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "ui/tform1.h"
 
@@ -13,6 +15,12 @@ int runApplication(int& argc, char** argv) {
     // The window is laid out to the pixel: the same style everywhere keeps every control in
     // its place whatever the desktop.
     QApplication::setStyle("Fusion");
+    // The program speaks French whatever the user's language, Qt's own texts too (the edit
+    // fields' menus). Without the translations installed, those stay in English.
+    QTranslator qtTexts;
+    if (qtTexts.load("qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTexts);
+    }
 
     TForm1 Form1;
     Form1.show();

@@ -51,12 +51,20 @@ OutputVoltageTexts OutputVoltagePage::multiplierChanged(std::string_view selecte
     return recompute(decimalSeparator);
 }
 
+int OutputVoltagePage::baseEntry() const {
+    return entryOf(baseTable, VBASE);
+}
+
+int OutputVoltagePage::multiplierEntry() const {
+    return entryOf(multiplierTable, VMULT);
+}
+
 int OutputVoltagePage::baseEntryOnExit(int selectedIndex) const {
-    return selectedIndex >= 0 ? selectedIndex : entryOf(baseTable, VBASE);
+    return selectedIndex >= 0 ? selectedIndex : baseEntry();
 }
 
 int OutputVoltagePage::multiplierEntryOnExit(int selectedIndex) const {
-    return selectedIndex >= 0 ? selectedIndex : entryOf(multiplierTable, VMULT);
+    return selectedIndex >= 0 ? selectedIndex : multiplierEntry();
 }
 
 OutputVoltageTexts OutputVoltagePage::recompute(std::string_view decimalSeparator) {

@@ -54,6 +54,11 @@ public:
     OutputVoltageTexts multiplierChanged(std::string_view selectedText,
                                          std::string_view decimalSeparator);
 
+    // The entries of the values in force: the arrow keys, the wheel and the list step from
+    // these, whatever the user has typed since.
+    int baseEntry() const;
+    int multiplierEntry() const;
+
     // The entry a box shows once the focus leaves it: the selected one, or, when none is
     // selected, the entry of the value in force, so that the box agrees with the results.
     int baseEntryOnExit(int selectedIndex) const;

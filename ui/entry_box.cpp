@@ -1,11 +1,17 @@
 #include "ui/entry_box.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSize>
 #include <QWheelEvent>
+#include <cstdlib>
+
+#include "ui/focus_ring.h"
 
 EntryBox::EntryBox(QWidget* parent) : QComboBox(parent) {
     // Also builds the list now rather than at its first opening, which would take over a frame.
@@ -39,18 +45,34 @@ void EntryBox::selectIndex(int index) {
     selected = currentIndex();
 }
 
+// The list opens on the entry in force; what the user typed stays in the field until an entry
+// is picked.
 void EntryBox::showPopup() {
-    moveFromSelectedEntry();
     QComboBox::showPopup();
+    if (entryInForce >= 0) {
+        const QModelIndex entry = model()->index(entryInForce, modelColumn(), rootModelIndex());
+        view()->setCurrentIndex(entry);
+        view()->scrollTo(entry);
+    }
 }
 
 void EntryBox::keyPressEvent(QKeyEvent* event) {
+    // Alt+Down opens the list and Ctrl with an arrow belongs to the edit field, as in any box.
+    const bool plain = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
     switch (event->key()) {
         case Qt::Key_Up:
-        case Qt::Key_Down:
         case Qt::Key_PageUp:
+            if (plain) {
+                stepFromEntryInForce(-1);
+                return;
+            }
+            break;
+        case Qt::Key_Down:
         case Qt::Key_PageDown:
-            moveFromSelectedEntry();
+            if (plain) {
+                stepFromEntryInForce(1);
+                return;
+            }
             break;
         default:
             break;
@@ -58,18 +80,35 @@ void EntryBox::keyPressEvent(QKeyEvent* event) {
     QComboBox::keyPressEvent(event);
 }
 
+// One entry a notch, up the list for a turn away from the user, as the Up key.
 void EntryBox::wheelEvent(QWheelEvent* event) {
-    moveFromSelectedEntry();
-    QComboBox::wheelEvent(event);
+    if (!view()->isVisible()) {
+        const int notches = wheel.add(event->angleDelta());
+        for (int i = std::abs(notches); i > 0; --i) {
+            stepFromEntryInForce(notches > 0 ? -1 : 1);
+        }
+    }
+    event->accept();
 }
 
-// Typing selects an entry without making it Qt's current one, which would rewrite the text
-// under the user's fingers. The arrow keys, the wheel and the list step from the current entry,
-// so it catches up with the selected one first, shown whole.
-void EntryBox::moveFromSelectedEntry() {
-    if (selected >= 0 && (selected != currentIndex() || currentText() != itemText(selected))) {
+// A step is a pick of the neighbouring entry; past either end of the list nothing happens.
+void EntryBox::stepFromEntryInForce(int entries) {
+    const int next = entryInForce + entries;
+    if (entryInForce < 0 || next < 0 || next >= count()) {
+        return;
+    }
+    {
         const QSignalBlocker blocker(this);
-        setCurrentIndex(selected);
+        setCurrentIndex(next);
+    }
+    userPicked(next);
+}
+
+void EntryBox::paintEvent(QPaintEvent* event) {
+    QComboBox::paintEvent(event);
+    if (hasFocus() && focusCameByKeyboard(*this)) {
+        QPainter painter(this);
+        drawFocusRing(painter, rect());
     }
 }
 
@@ -99,3 +138,80 @@ void EntryBox::userEdited(const QString& text) {
     }
     emit changed();
 }
+
+// Screen readers name the box after its label, the label whose buddy it is, and read the text of
+// its field as its value. (Qt's own interface names an editable box by its text on Linux, so
+// that a user would hear " 10" rather than what the box is for.) The list and the field are its
+// children, as in Qt's.
+class EntryBoxAccessible : public QAccessibleWidget {
+public:
+    explicit EntryBoxAccessible(EntryBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    int childCount() const override { return 2; }
+
+    QAccessibleInterface* child(int index) const override {
+        switch (index) {
+            case 0:
+                return QAccessible::queryAccessibleInterface(box()->view());
+            case 1:
+                return QAccessible::queryAccessibleInterface(box()->lineEdit());
+            default:
+                return nullptr;
+        }
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child->object() == box()->view()) {
+            return 0;
+        }
+        return child->object() == box()->lineEdit() ? 1 : -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QLineEdit* field = box()->lineEdit();
+        const QRect onScreen(field->mapToGlobal(QPoint(0, 0)), field->size());
+        return onScreen.contains(x, y) ? child(1) : nullptr;
+    }
+
+    QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Value) {
+            return box()->lineEdit()->text();
+        }
+        return QAccessibleWidget::text(type);
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+
+    void doAction(const QString& actionName) override {
+        if (actionName != showMenuAction() && actionName != pressAction()) {
+            return;
+        }
+        if (box()->view()->isVisible()) {
+            box()->hidePopup();
+        } else {
+            box()->showPopup();
+        }
+    }
+
+private:
+    EntryBox* box() const { return static_cast<EntryBox*>(widget()); }
+};
+
+namespace {
+
+QAccessibleInterface* createEntryBoxAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(EntryBox::staticMetaObject.className()) &&
+        object->isWidgetType()) {
+        return new EntryBoxAccessible(static_cast<EntryBox*>(object));
+    }
+    return nullptr;
+}
+
+void installEntryBoxAccessible() {
+    QAccessible::installFactory(createEntryBoxAccessible);
+}
+
+}  // namespace
+
+// Registered as the application starts, so that no window has to remember it.
+Q_COREAPP_STARTUP_FUNCTION(installEntryBoxAccessible)

@@ -5,6 +5,8 @@
 #include <QStylePainter>
 #include <QTabBar>
 
+#include "ui/focus_ring.h"
+
 namespace {
 
 class ButtonTabBar : public QTabBar {
@@ -13,6 +15,10 @@ public:
         setDrawBase(false);
         setExpanding(false);
         setUsesScrollButtons(false);
+        // A click on a tab takes the focus, as a click on a push button does. Otherwise the
+        // focus, had it been on the page that goes, would move into the page that comes, and
+        // leave a box the user never entered.
+        setFocusPolicy(Qt::StrongFocus);
     }
 
 protected:
@@ -32,12 +38,16 @@ protected:
             button.initFrom(this);
             button.rect = QRect(tab.rect.topLeft(), QSize(tabWidth, tab.rect.height()));
             button.text = tab.text;
-            button.state = tab.state & (QStyle::State_Enabled | QStyle::State_MouseOver |
-                                        QStyle::State_HasFocus);
+            // The focus gets a ring of its own, below.
+            button.state = tab.state & (QStyle::State_Enabled | QStyle::State_MouseOver);
             button.state |= tab.state & QStyle::State_Selected
                                 ? QStyle::State_Sunken | QStyle::State_On
                                 : QStyle::State_Raised;
             painter.drawControl(QStyle::CE_PushButton, button);
+            // The arrow keys switch pages from the tabs: the focus is on the page in front.
+            if (i == currentIndex() && hasFocus() && focusCameByKeyboard(*this)) {
+                drawFocusRing(painter, button.rect);
+            }
         }
     }
 

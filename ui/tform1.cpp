@@ -8,14 +8,14 @@
 #include "calc/resistor_page.h"
 #include "calc/text.h"
 #include "ui/entry_box.h"
+#include "ui/frame_placement.h"
+#include "ui/result_label.h"
 #include "ui/up_down.h"
 
 namespace {
 
-// Labels size themselves to their text, so a longer result never gets clipped.
-void write(QLabel* label, const std::string& text) {
-    label->setText(QString::fromStdString(text));
-    label->adjustSize();
+void write(ResultLabel* label, const std::string& text) {
+    label->setResult(QString::fromStdString(text));
 }
 
 // A tooltip that a screen reader reads too, as the label's description.
@@ -25,8 +25,10 @@ void describe(QLabel* label, const std::string& description) {
     label->setAccessibleDescription(text);
 }
 
+// A digit label sizes itself to its text, as every label does.
 void writePosition(QLabel* digit, const UpDown* spinner) {
-    write(digit, calc::integerText(spinner->position()));
+    digit->setText(QString::fromStdString(calc::integerText(spinner->position())));
+    digit->adjustSize();
 }
 
 }  // namespace
@@ -36,7 +38,7 @@ TForm1::TForm1(QWidget* parent)
     createControls();
     connectEvents();
     FormCreate();
-    centreOnScreen();
+    placeOnScreen();
 }
 
 void TForm1::connectEvents() {
@@ -52,6 +54,8 @@ void TForm1::connectEvents() {
 
 void TForm1::FormCreate() {
     outputVoltagePage = calc::OutputVoltagePage{};
+    RBASE1->setEntryInForce(outputVoltagePage.baseEntry());
+    RMULT1->setEntryInForce(outputVoltagePage.multiplierEntry());
     // RES2 keeps its start text until the first click, but its hint is that of the start voltage.
     describe(RES2, calc::recomputeResistorPage(dialledPositions(), decimalSeparator).RES2Hint);
 }
@@ -77,6 +81,8 @@ void TForm1::RMULT1Exit() {
 void TForm1::showOutputVoltage(const calc::OutputVoltageTexts& texts) {
     write(RES, texts.RES);
     write(USORTIE, texts.USORTIE);
+    RBASE1->setEntryInForce(outputVoltagePage.baseEntry());
+    RMULT1->setEntryInForce(outputVoltagePage.multiplierEntry());
 }
 
 void TForm1::FF22Click() {
@@ -119,17 +125,15 @@ void TForm1::MAJF2() {
 }
 
 bool TForm1::event(QEvent* event) {
-    // A window manager adds its frame only once the window is shown: centre it again, frame
+    // A window manager adds its frame only once the window is shown: place it again, frame
     // included, when the frame first shows up.
-    if (event->type() == QEvent::Move && !centredWithFrame && frameGeometry().size() != size()) {
-        centredWithFrame = true;
-        centreOnScreen();
+    if (event->type() == QEvent::Move && !placedWithFrame && frameGeometry().size() != size()) {
+        placedWithFrame = true;
+        placeOnScreen();
     }
     return QWidget::event(event);
 }
 
-void TForm1::centreOnScreen() {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen()->geometry().center());
-    move(frame.topLeft());
+void TForm1::placeOnScreen() {
+    move(framePlacement(screen()->availableGeometry(), frameGeometry().size()));
 }

@@ -10,6 +10,7 @@ class EntryBox;
 class PageControl;
 class QFrame;
 class QLabel;
+class ResultLabel;
 class SvgPicture;
 class UpDown;
 
@@ -40,11 +41,11 @@ private:
     void connectEvents();
     void showOutputVoltage(const calc::OutputVoltageTexts& texts);
     calc::DigitPositions dialledPositions() const;
-    void centreOnScreen();
+    void placeOnScreen();
 
     PageControl* PageControl1;
     QWidget* OngletF;
-    QLabel* USORTIE;
+    ResultLabel* USORTIE;
     QLabel* Label4;
     QFrame* Bevel1;
     QLabel* Label5;
@@ -55,7 +56,7 @@ private:
     EntryBox* RBASE1;
     EntryBox* RMULT1;
     QLabel* Label2;
-    QLabel* RES;
+    ResultLabel* RES;
     QLabel* Label7;
     QLabel* Label8;
     QLabel* Label26;
@@ -71,7 +72,7 @@ private:
     UpDown* FF2B;
     QLabel* Label36;
     QLabel* Label10;
-    QLabel* RES2;
+    ResultLabel* RES2;
     QFrame* Bevel3;
     SvgPicture* Image1;
     QLabel* Label3;
@@ -79,5 +80,5 @@ private:
     // Every computed number follows the user's regional decimal separator.
     std::string decimalSeparator;
     calc::OutputVoltagePage outputVoltagePage;
-    bool centredWithFrame = false;
+    bool placedWithFrame = false;
 };

@@ -12,6 +12,7 @@
 #include "calc/output_voltage_page.h"
 #include "ui/entry_box.h"
 #include "ui/page_control.h"
+#include "ui/result_label.h"
 #include "ui/svg_icon.h"
 #include "ui/svg_picture.h"
 #include "ui/tform1.h"
@@ -64,9 +65,10 @@ Widget* named(Widget* widget, const char* name) {
 }
 
 // A label sizes itself to its text and is opaque in its parent's colour.
-QLabel* label(QWidget* parent, const char* name, QPoint position, const QFont& font,
-              const QColor& colour, const char* text) {
-    auto* label = named(new QLabel(QString::fromUtf8(text), parent), name);
+template <typename Label = QLabel>
+Label* label(QWidget* parent, const char* name, QPoint position, const QFont& font,
+             const QColor& colour, const char* text) {
+    auto* label = named(new Label(QString::fromUtf8(text), parent), name);
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     if (colour != clWindowText) {
@@ -76,6 +78,12 @@ QLabel* label(QWidget* parent, const char* name, QPoint position, const QFont& f
     label->move(position);
     label->adjustSize();
     return label;
+}
+
+// A computed result: a label that screen readers also read as a result.
+ResultLabel* result(QWidget* parent, const char* name, QPoint position, const QFont& font,
+                    const QColor& colour, const char* text) {
+    return label<ResultLabel>(parent, name, position, font, colour, text);
 }
 
 QFrame* bevel(QWidget* parent, const char* name, QRect geometry, QFrame::Shadow shadow) {
@@ -183,11 +191,11 @@ void TForm1::createControls() {
 
     // The output-voltage page
     Bevel1  = bevel(OngletF, "Bevel1",  {487, 92, 142, 37}, QFrame::Raised);
-    USORTIE = label(OngletF, "USORTIE", {495, 96},  bold24,    clNavy,       "1,31 V");
+    USORTIE = result(OngletF, "USORTIE", {495, 96}, bold24,    clNavy,       "1,31 V");
     Label4  = label(OngletF, "Label4",  {59, 100},  bold16,    clWindowText, "- TENSION DE SORTIE OBTENUE PAR CALCULS :");
     Label1  = label(OngletF, "Label1",  {43, 44},   bold16,    clWindowText, "- Sélectionnez la valeur de la résistance R1 en ohms :");
     Label2  = label(OngletF, "Label2",  {637, 40},  bold19,    clWindowText, "=");
-    RES     = label(OngletF, "RES",     {657, 40},  bold16,    clWindowText, "10");
+    RES     = result(OngletF, "RES",     {657, 40}, bold16,    clWindowText, "10");
     Label7  = label(OngletF, "Label7",  {549, 24},  regular13, clBlack,      "Multiplicateur");
     Label8  = label(OngletF, "Label8",  {497, 24},  regular13, clBlack,      "Base");
     RBASE1  = entryBox(OngletF, "RBASE1", {489, 40, 53, 24}, bold13, clBlack,      " 10",  textsOf(calc::baseTable));
@@ -204,13 +212,21 @@ void TForm1::createControls() {
     FR2B    = label(OngletC, "FR2B",    {591, 20},  bold16,    clBlack,      "0");
     Label36 = label(OngletC, "Label36", {619, 20},  bold16,    clBlack,      "Volts");
     Label10 = label(OngletC, "Label10", {123, 104}, bold16,    clWindowText, "- RESISTANCE R1 OBTENUE PAR CALCULS :");
-    RES2    = label(OngletC, "RES2",    {519, 96},  bold24,    clNavy,       "660,0 ohms");
+    RES2    = result(OngletC, "RES2",    {519, 96}, bold24,    clNavy,       "660,0 ohms");
     //                                  position, size     range  start  name for screen readers
     FF21    = upDown(OngletC, "FF21",   {540, 40, 16, 28}, 9,     5,     "Volts");
     FF22    = upDown(OngletC, "FF22",   {520, 40, 16, 29}, 2,     0,     "Dizaines de volts");
     FF2A    = upDown(OngletC, "FF2A",   {568, 40, 16, 28}, 9,     0,     "Dixièmes de volt");
     FF2B    = upDown(OngletC, "FF2B",   {588, 40, 16, 28}, 9,     0,     "Centièmes de volt");
     // clang-format on
+
+    // What screen readers call the boxes and the results: the boxes by the labels above them,
+    // the results by what they show.
+    Label8->setBuddy(RBASE1);
+    Label7->setBuddy(RMULT1);
+    RES->setAccessibleName(QString::fromUtf8("Résistance R1 en ohms"));
+    USORTIE->setAccessibleName(QString::fromUtf8("Tension de sortie"));
+    RES2->setAccessibleName(QString::fromUtf8("Résistance R1 calculée"));
 
     PageControl1->setCurrentWidget(OngletC);
     setTabOrder(PageControl1, RMULT1);

@@ -8,9 +8,12 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdlib>
+
+#include "ui/focus_ring.h"
 
 namespace {
 
@@ -25,7 +28,9 @@ constexpr int kArrowMargin = 2;
 }  // namespace
 
 UpDown::UpDown(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::StrongFocus);
+    // The wheel steps the spinner, so it takes the focus too, as a spin box does: the arrow keys
+    // then go on from there.
+    setFocusPolicy(Qt::WheelFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(&m_repeatTimer, &QTimer::timeout, this, &UpDown::repeatStep);
 }
@@ -50,14 +55,10 @@ void UpDown::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     drawArrow(painter, Arrow::Up);
     drawArrow(painter, Arrow::Down);
+    // Shown however the focus came, not only after Tab: the arrow keys act on the focused
+    // spinner, and the page has four of them side by side.
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        // Shown however the focus came, not only after Tab: the arrow keys act on the focused
-        // spinner, and the page has four of them side by side.
-        option.state |= QStyle::State_KeyboardFocusChange;
-        option.backgroundColor = palette().color(QPalette::Button);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        drawFocusRing(painter, rect());
     }
 }
 
@@ -143,6 +144,16 @@ void UpDown::keyPressEvent(QKeyEvent* event) {
         default:
             QWidget::keyPressEvent(event);
     }
+}
+
+// One step a notch, as a click on an arrow; the range ends stop it as they stop a click.
+void UpDown::wheelEvent(QWheelEvent* event) {
+    const int notches = m_wheel.add(event->angleDelta());
+    const Arrow arrow = notches > 0 ? Arrow::Up : Arrow::Down;
+    for (int i = std::abs(notches); i > 0; --i) {
+        step(arrow);
+    }
+    event->accept();
 }
 
 bool UpDown::event(QEvent* event) {

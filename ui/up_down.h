@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "ui/wheel_notches.h"
+
 // A pair of arrow buttons without an edit field, stacked vertically: the upper arrow raises the
 // position by one, the lower arrow lowers it, within a range and without wrapping around. The
 // window shows the value itself, so it only listens to clicked().
@@ -25,8 +27,8 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    // Raised after each step of the user (click, auto-repeat, arrow key, assistive technology)
-    // that moved the position by one; a step blocked by a range end raises nothing.
+    // Raised after each step of the user (click, auto-repeat, arrow key, wheel notch, assistive
+    // technology) that moved the position by one; a step blocked by a range end raises nothing.
     void clicked();
 
 protected:
@@ -36,6 +38,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     enum class Arrow { None, Up, Down };
@@ -59,4 +62,5 @@ private:
     // Whether the pointer is still over the held arrow: only then is it sunken and repeating.
     bool m_heldUnderPointer = false;
     QTimer m_repeatTimer;
+    WheelNotches m_wheel;
 };

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 namespace {
 
@@ -14,6 +19,8 @@ struct Seen {
     QString windowName;
     QString windowTitle;
     int topLevelWindows = 0;
+    // The edit menu of a box's field, as a right click opens it.
+    QStringList editMenu;
 };
 
 Seen seen;
@@ -28,6 +35,14 @@ void closeTheWindowOnceShown() {
                 ++seen.topLevelWindows;
                 seen.windowName = window->objectName();
                 seen.windowTitle = window->windowTitle();
+                const auto* box = window->findChild<QComboBox*>("RBASE1");
+                const std::unique_ptr<QMenu> menu(box->lineEdit()->createStandardContextMenu());
+                for (const QAction* action : menu->actions()) {
+                    if (!action->isSeparator()) {
+                        // The shortcut after the tab differs from one platform to another.
+                        seen.editMenu << action->text().section('\t', 0, 0);
+                    }
+                }
                 window->close();
             }
         }
@@ -45,6 +60,9 @@ TEST(Application, ShowsOneWindowAndEndsWithExitCodeZeroWhenItIsClosed) {
     EXPECT_EQ(seen.topLevelWindows, 1);
     EXPECT_EQ(seen.windowName, "Form1");
     EXPECT_EQ(seen.windowTitle, "Pelisande");
+    // Qt's own texts are French too, whatever the user's language.
+    EXPECT_EQ(seen.editMenu.join(" | ").toStdString(),
+              "&Annuler | &Rétablir | Co&uper | Cop&ier | Co&ller | Supprimer | Tout sélectionner");
 }
 
 }  // namespace

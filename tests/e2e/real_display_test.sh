@@ -4,24 +4,36 @@
 # hints, its place on the screen, the two tabs, a spinner, and closing it from the window
 # manager.
 #
-# usage: real_display_test.sh PROGRAM REGION_DIGEST CLOSE_REQUEST PICTURE_DIR
+# usage: real_display_test.sh PROGRAM REGION_DIGEST CLOSE_REQUEST PICTURE_DIR [SCREEN [SCALE]]
+#
+# SCREEN (WIDTHxHEIGHT, 1280x1024 by default) and SCALE (QT_SCALE_FACTOR, 1 by default) try the
+# window on a small or dense screen: then only its size, hints and place are checked, as the
+# pictures below are taken at the design size.
 #
 # On failure the pictures taken and the logs are kept in PICTURE_DIR.
 set -euo pipefail
 
-if [[ $# -ne 4 ]]; then
-    echo "usage: $0 PROGRAM REGION_DIGEST CLOSE_REQUEST PICTURE_DIR" >&2
+if [[ $# -lt 4 || $# -gt 6 ]]; then
+    echo "usage: $0 PROGRAM REGION_DIGEST CLOSE_REQUEST PICTURE_DIR [SCREEN [SCALE]]" >&2
     exit 2
 fi
 program=$1
 region_digest=$2
 close_request=$3
 picture_dir=$4
+screen=${5:-1280x1024}
+scale=${6:-1}
+[[ $screen =~ ^[0-9]+x[0-9]+$ && $scale =~ ^[1-9]$ ]] || {
+    echo "SCREEN is WIDTHxHEIGHT, SCALE a whole factor from 1 to 9" >&2
+    exit 2
+}
+readonly screen_width=${screen%x*} screen_height=${screen#*x} scale
+readonly design=$((scale == 1 && screen_width >= 1280 && screen_height >= 1024))
 
-# Where the window's controls stand, in window coordinates (ui/tform1_layout.cpp).
-readonly window_width=792 window_height=566
+# The window's size in screen pixels. Where its controls stand, in window coordinates at the
+# design size: the pictures below look for them there (ui/tform1_layout.cpp).
+readonly window_width=$((792 * scale)) window_height=$((566 * scale))
 readonly tabs_x=15 tabs_y=328 tabs_width=767 tabs_height=185 tab_width=380 tab_gap=4
-readonly screen_width=1280 screen_height=1024
 
 for tool in Xvfb openbox xdotool xprop xwininfo; do
     if ! command -v "$tool" >/dev/null; then
@@ -92,7 +104,7 @@ clean_env=(env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
     ${ASAN_OPTIONS+"ASAN_OPTIONS=$ASAN_OPTIONS"} ${LSAN_OPTIONS+"LSAN_OPTIONS=$LSAN_OPTIONS"}
     ${UBSAN_OPTIONS+"UBSAN_OPTIONS=$UBSAN_OPTIONS"})
 x() {
-    "${clean_env[@]}" DISPLAY="$display" QT_QPA_PLATFORM=xcb "$@"
+    "${clean_env[@]}" DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$@"
 }
 
 now_ms() {
@@ -150,8 +162,8 @@ poll 10000 wm_ready || fail "openbox did not take over the screen within 10 s"
 
 # --- The program's window -------------------------------------------------------------------------
 
-"${clean_env[@]}" DISPLAY="$display" QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" \
-    2>"$work/program-stderr.log" &
+"${clean_env[@]}" DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$program" \
+    >"$work/program.log" 2>"$work/program-stderr.log" &
 program_pid=$!
 
 window=""
@@ -237,14 +249,16 @@ if ((motif_flags & 0x2)); then
     ! offered "$motif_decorations" 0x40 || fail "_MOTIF_WM_HINTS shows a maximise button: $motif"
 fi
 
-# --- Placement: the frame, once openbox has put it around the window, centred on the screen -------
+# --- Placement: the frame, once openbox has put it around the window -----------------------------
 
-root=$(x xwininfo -root)
-root_width=$(awk -F: '/^ *Width/ { print $2 + 0 }' <<<"$root")
-root_height=$(awk -F: '/^ *Height/ { print $2 + 0 }' <<<"$root")
+# Centred in the area the window manager leaves free, where the frame fits; where it does not,
+# against that area's left or top edge, so that the title bar and close box stay on the screen.
+workarea=$(x xprop -root -notype _NET_WORKAREA)
+IFS=', ' read -r area_x area_y area_width area_height _ <<<"${workarea#*= }"
+[[ $area_height =~ ^[0-9]+$ ]] || fail "_NET_WORKAREA: unreadable: $workarea"
 placement=""
-centred() {
-    local extents left right top bottom frame_x frame_y frame_width frame_height
+placed() {
+    local extents left right top bottom frame_x frame_y frame_width frame_height off_x off_y
     extents=$(property _NET_FRAME_EXTENTS)
     read_geometry || return 1
     if ! IFS=', ' read -r left right top bottom <<<"$extents" || [[ ! $bottom =~ ^[0-9]+$ ]]; then
@@ -256,19 +270,51 @@ centred() {
     frame_width=$((client_width + left + right))
     frame_height=$((client_height + top + bottom))
     placement="frame ${frame_width}x$frame_height at $frame_x,$frame_y (extents $left, $right,"
-    placement+=" $top, $bottom; window at $client_x,$client_y), screen ${root_width}x$root_height"
+    placement+=" $top, $bottom; window at $client_x,$client_y), free area"
+    placement+=" ${area_width}x$area_height at $area_x,$area_y"
     # In half pixels, so that a frame of odd size can be exactly centred.
-    local off_x=$((2 * frame_x + frame_width - root_width))
-    local off_y=$((2 * frame_y + frame_height - root_height))
+    if ((frame_width <= area_width)); then
+        off_x=$((2 * (frame_x - area_x) + frame_width - area_width))
+    else
+        off_x=$((2 * (frame_x - area_x)))
+    fi
+    if ((frame_height <= area_height)); then
+        off_y=$((2 * (frame_y - area_y) + frame_height - area_height))
+    else
+        off_y=$((2 * (frame_y - area_y)))
+    fi
     ((off_x >= -2 && off_x <= 2 && off_y >= -2 && off_y <= 2))
 }
-poll 2000 centred || fail "the frame is not centred on the screen (within 1 px): $placement"
-echo "centred: $placement"
+poll 2000 placed ||
+    fail "the frame is not centred in the free area, or against its edges where it is larger" \
+        "(within 1 px): $placement"
+echo "placed: $placement"
 
 # What openbox makes of the hints: closing, but no maximising.
 actions=$(property _NET_WM_ALLOWED_ACTIONS)
 [[ $actions == *_NET_WM_ACTION_CLOSE* && $actions != *MAXIMIZE* ]] ||
     fail "_NET_WM_ALLOWED_ACTIONS: expected closing and no maximising, read: $actions"
+
+# --- Closing from the window manager --------------------------------------------------------------
+
+close_from_window_manager() {
+    x "$close_request" "$window" || fail "could not send WM_DELETE_WINDOW to window $window"
+    poll 2000 ended "$program_pid" || fail "the program still runs 2 s after WM_DELETE_WINDOW"
+    local exit_code=0
+    wait "$program_pid" || exit_code=$?
+    program_pid=""
+    [[ $exit_code -eq 0 ]] || fail "the program ended with exit code $exit_code, expected 0"
+
+    if [[ -s $work/program-stderr.log ]]; then
+        fail "the program wrote on stderr (program-stderr.log, below)"
+    fi
+    echo "closed by WM_DELETE_WINDOW, exit code 0"
+}
+
+if ((!design)); then
+    close_from_window_manager
+    exit 0
+fi
 
 # --- Pictures -------------------------------------------------------------------------------------
 
@@ -417,6 +463,7 @@ click "$up_x" "$up_y"
 settle up1 result_differs "${result[@]}" ||
     fail "the result (${result[*]}) did not change after a click on FF2B's up arrow"
 reference=${settled[0]}
+up_result=${settled[0]}
 click "$up_x" "$down_y"
 settle down1 result_differs "${result[@]}" ||
     fail "the result (${result[*]}) did not change after a click on FF2B's down arrow"
@@ -433,16 +480,25 @@ settle down2 result_same "${result[@]}" ||
         "first down"
 echo "FF2B steps the result up and down"
 
-# --- Closing from the window manager --------------------------------------------------------------
+# A notch of the wheel over the spinner steps it as a click does, and gives it the focus: the
+# arrow keys then step it too.
+wheel() { # wheel up|down
+    ! ended "$program_pid" || fail "the program ended before the wheel turned"
+    x xdotool mousemove --window "$window" "$up_x" "$up_y" click "$([[ $1 == up ]] && echo 4 || echo 5)"
+}
+reference=$up_result
+wheel up
+settle wheel_up result_same "${result[@]}" ||
+    fail "after a wheel notch up over FF2B the result (${result[*]}) is not that of a click up"
+reference=$down_result
+wheel down
+settle wheel_down result_same "${result[@]}" ||
+    fail "after a wheel notch down over FF2B the result (${result[*]}) is not that of a click" \
+        "down"
+reference=$up_result
+x xdotool key --window "$window" Up
+settle key_up result_same "${result[@]}" ||
+    fail "after the wheel and the Up key the result (${result[*]}) is not that of a click up"
+echo "the wheel steps FF2B and gives it the focus for the arrow keys"
 
-x "$close_request" "$window" || fail "could not send WM_DELETE_WINDOW to window $window"
-poll 2000 ended "$program_pid" || fail "the program still runs 2 s after WM_DELETE_WINDOW"
-exit_code=0
-wait "$program_pid" || exit_code=$?
-program_pid=""
-[[ $exit_code -eq 0 ]] || fail "the program ended with exit code $exit_code, expected 0"
-
-if [[ -s $work/program-stderr.log ]]; then
-    fail "the program wrote on stderr (program-stderr.log, below)"
-fi
-echo "closed by WM_DELETE_WINDOW, exit code 0"
+close_from_window_manager

@@ -76,7 +76,8 @@ dpkg-deb -c "$deb"
 depends=$(dpkg-deb -f "$deb" Depends)
 depended_on=$(printf '%s\n' "$depends" | tr '|' ',' | tr ',' '\n' |
     sed 's/(.*//; s/:.*//; s/^ *//; s/ *$//')
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 fonts-liberation; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 fonts-liberation \
+    qt6-translations-l10n; do
     printf '%s\n' "$depended_on" | grep -qx "$package" || fail "Depends lacks $package: $depends"
 done
 

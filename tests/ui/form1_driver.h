@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 
 #include "ui/entry_box.h"
@@ -73,6 +74,30 @@ inline void pickFromOpenList(EntryBox* box, const QString& entryText) {
 inline void pick(EntryBox* box, const QString& entryText) {
     box->showPopup();
     pickFromOpenList(box, entryText);
+}
+
+// Turns the wheel by whole notches, away from the user for a positive count, over the middle of
+// a control. As with a wheel on a mouse, the first widget from the one under the pointer up that
+// takes the focus by the wheel takes it, and the event goes from that widget up to its parents
+// until one accepts it (Qt does both only for events from the window system).
+inline void turnWheel(QWidget* control, int notches) {
+    const QPoint middle = control->rect().center();
+    const QPoint global = control->mapToGlobal(middle);
+    QWidget* const under = control->childAt(middle) != nullptr ? control->childAt(middle) : control;
+    for (QWidget* widget = under; widget != nullptr; widget = widget->parentWidget()) {
+        if ((widget->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus) {
+            widget->setFocus(Qt::MouseFocusReason);
+            break;
+        }
+    }
+    for (QWidget* widget = under; widget != nullptr; widget = widget->parentWidget()) {
+        QWheelEvent event(widget->mapFromGlobal(global), global, {}, {0, 120 * notches},
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &event);
+        if (event.isAccepted()) {
+            return;
+        }
+    }
 }
 
 inline void clickArrow(UpDown* spinner, bool up) {

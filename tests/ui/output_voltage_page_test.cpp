@@ -8,6 +8,13 @@
 
 using driver::find;
 
+namespace {
+
+// Written over a result by the test: only a change of the page writes the result again.
+const QString mark = "(mark)";
+
+}  // namespace
+
 class OutputVoltagePageTest : public QObject {
     Q_OBJECT
 
@@ -199,6 +206,91 @@ private slots:
         QCOMPARE(base->view()->currentIndex().row(), 8);
         base->hidePopup();
         QCOMPARE(text("RES"), "22");
+    }
+
+    // Up, Down and a wheel notch pick the neighbour of the entry whose value is in force,
+    // whatever the field shows, and raise a change as a pick does; past an end of the list they
+    // do nothing. RES is marked before the step: only a change writes it again.
+    void stepsFromTheEntryInForce_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("before");  // "pick ENTRY" or "type TEXT"
+        QTest::addColumn<QString>("step");        // "Up", "Down", "wheel up", "wheel down"
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("res");  // after the step; the mark when nothing changed
+
+        QTest::newRow("Down at start") << "RBASE1" << QStringList{} << "Down"
+                                       << " 11" << 1 << "11";
+        QTest::newRow("wheel down at start") << "RBASE1" << QStringList{} << "wheel down"
+                                             << " 11" << 1 << "11";
+        QTest::newRow("Down on the multiplier at start") << "RMULT1" << QStringList{} << "Down"
+                                                         << " x 10" << 1 << "100";
+        QTest::newRow("Up at start: the first entry already") << "RBASE1" << QStringList{} << "Up"
+                                                              << " 10" << -1 << mark;
+        QTest::newRow("Down after a half-erased entry")
+            << "RBASE1" << QStringList{"type 75", "type 7"} << "Down"
+            << " 82" << 22 << "82";
+        QTest::newRow("wheel down after a half-erased entry")
+            << "RBASE1" << QStringList{"type 75", "type 7"} << "wheel down"
+            << " 82" << 22 << "82";
+        QTest::newRow("Up after an unknown text")
+            << "RBASE1" << QStringList{"pick  47", "type x"} << "Up"
+            << " 43" << 15 << "43";
+        QTest::newRow("wheel up after an unknown text")
+            << "RMULT1" << QStringList{"pick  x 100", "type 1"} << "wheel up"
+            << " x 10" << 1 << "100";
+        QTest::newRow("Down at the last entry")
+            << "RBASE1" << QStringList{"pick  91", "type 9"} << "Down"
+            << "9" << -1 << mark;
+        QTest::newRow("wheel up at the first entry")
+            << "RMULT1" << QStringList{"pick  x 1"} << "wheel up"
+            << " x 1" << 0 << mark;
+    }
+
+    void stepsFromTheEntryInForce() {
+        QFETCH(QString, box);
+        QFETCH(QStringList, before);
+        QFETCH(QString, step);
+        QFETCH(QString, shown);
+        QFETCH(int, selected);
+        QFETCH(QString, res);
+        auto* stepped = find<EntryBox>(*form, qPrintable(box));
+        for (const QString& action : before) {
+            if (action.startsWith("pick ")) {
+                driver::pick(stepped, action.mid(5));
+            } else {
+                type(stepped, action.mid(5));
+            }
+        }
+        stepped->setFocus();
+        find<QLabel>(*form, "RES")->setText(mark);
+
+        if (step.startsWith("wheel")) {
+            driver::turnWheel(stepped, step == "wheel up" ? 1 : -1);
+        } else {
+            QTest::keyClick(stepped, step == "Up" ? Qt::Key_Up : Qt::Key_Down);
+        }
+
+        QCOMPARE(stepped->lineEdit()->text(), shown);
+        QCOMPARE(stepped->selectedIndex(), selected);
+        QCOMPARE(text("RES"), res);
+    }
+
+    // The list opens on the entry in force and leaves the typed text alone until a pick.
+    void theListOpensOnTheEntryInForce() {
+        type(base, "75");
+        type(base, "7");
+        base->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(base->view()->window()));
+        QCOMPARE(base->view()->currentIndex().row(), 21);
+        QCOMPARE(base->lineEdit()->text(), "7");
+        driver::pickFromOpenList(base, " 82");
+        QCOMPARE(text("RES"), "82");
+
+        multiplier->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(multiplier->view()->window()));
+        QCOMPARE(multiplier->view()->currentIndex().row(), 0);
+        multiplier->hidePopup();
     }
 
     void switchingPagesChangesNoText() {

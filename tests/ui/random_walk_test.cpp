@@ -12,7 +12,6 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <optional>
 #include <random>
 #include <span>
 #include <vector>
@@ -57,19 +56,8 @@ struct BoxModel {
     int value;
     QString shown;
     int selected = -1;
-    // The entry the box last showed whole (picked, reached with the arrow keys or shown on
-    // leaving or opening its list); none once the text is edited.
-    std::optional<int> whole;
 
-    // The entry the arrow keys and the list step from: the one shown whole, or the one the
-    // typed text selects.
-    std::optional<int> current() const {
-        if (whole) {
-            return whole;
-        }
-        return selected >= 0 ? std::optional<int>(selected) : std::nullopt;
-    }
-
+    // The entry of the value in force, which the arrow keys, the wheel and the list step from.
     int entryOfValue() const {
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (entries[i].value == value) {
@@ -96,8 +84,8 @@ constexpr std::array<const char*, 4> digitLabelNames{"FR22", "FR21", "FR2A", "FR
 constexpr std::array<int, 4> digitMaxima{2, 9, 9, 9};
 
 struct Model {
-    BoxModel base{baseEntries, 10, " 10", -1, std::nullopt};
-    BoxModel multiplier{multiplierEntries, 1, " x 1", -1, std::nullopt};
+    BoxModel base{baseEntries, 10, " 10", -1};
+    BoxModel multiplier{multiplierEntries, 1, " x 1", -1};
     // Until the first change on the output-voltage page its results keep their start texts.
     bool outputVoltageChanged = false;
     bool outputVoltageMarked = false;
@@ -123,12 +111,10 @@ struct Model {
 
     void showWhole(BoxModel& box, int entry) {
         box.shown = box.entries[static_cast<std::size_t>(entry)].text;
-        box.whole = entry;
     }
 
     void edit(BoxModel& box, const QString& text) {
         box.shown = text;
-        box.whole.reset();
         change(box, box.entryMatching(text));
     }
 
@@ -137,17 +123,18 @@ struct Model {
         change(box, entry);
     }
 
-    // Opening the list shows the entry the typed text selects, whole.
-    void openList(BoxModel& box) {
-        if (const std::optional<int> entry = box.current()) {
-            showWhole(box, *entry);
+    // An arrow key or a wheel notch picks the neighbour of the entry in force, if it has one.
+    void stepBox(BoxModel& box, bool up) {
+        const int next = box.entryOfValue() + (up ? -1 : 1);
+        if (next >= 0 && next < static_cast<int>(box.entries.size())) {
+            pick(box, next);
         }
     }
 
     // The focus left the box: it shows its entry, or that of the value in force, unchanged.
     void leave(BoxModel& box) {
-        showWhole(box, box.selected >= 0 ? box.selected : box.entryOfValue());
-        box.selected = *box.whole;
+        box.selected = box.selected >= 0 ? box.selected : box.entryOfValue();
+        showWhole(box, box.selected);
     }
 
     void step(std::size_t spinner, bool up) {
@@ -303,9 +290,10 @@ private:
             {5, &RandomWalkTest::pick},
             {4, &RandomWalkTest::type},
             {1, &RandomWalkTest::clickInto},
-            {1, &RandomWalkTest::openAndCloseList}};
+            {1, &RandomWalkTest::openAndCloseList},
+            {2, &RandomWalkTest::turnWheel}};
         static const std::vector<std::pair<int, Action>> resistorPage{
-            {6, &RandomWalkTest::clickSpinner}};
+            {6, &RandomWalkTest::clickSpinner}, {2, &RandomWalkTest::turnWheel}};
 
         std::vector<Action> choices;
         for (const auto* actions :
@@ -404,26 +392,9 @@ private:
         return {m};
     }
 
-    // From the current entry, an arrow steps to its neighbour, if any. Once the text was edited
-    // into no entry at all, the rules leave open which entry the arrow reaches: any entry may
-    // come, with its change, or nothing at all.
-    static Outcomes arrowOnBox(const Model& m, BoxModel Model::*box, bool up) {
-        Outcomes outcomes{m};
-        const BoxModel& before = m.*box;
-        if (const std::optional<int> current = before.current()) {
-            outcomes.front().showWhole(outcomes.front().*box, *current);
-            const int next = *current + (up ? -1 : 1);
-            if (next >= 0 && next < static_cast<int>(before.entries.size())) {
-                outcomes.front().pick(outcomes.front().*box, next);
-            }
-            return outcomes;
-        }
-        for (std::size_t entry = 0; entry < before.entries.size(); ++entry) {
-            Model reached = m;
-            reached.pick(reached.*box, static_cast<int>(entry));
-            outcomes.push_back(reached);
-        }
-        return outcomes;
+    static Outcomes arrowOnBox(Model m, BoxModel Model::*box, bool up) {
+        m.stepBox(m.*box, up);
+        return {m};
     }
 
     // Left, Right and Return change nothing, but on the tabs Left and Right switch the page.
@@ -528,13 +499,38 @@ private:
         return {m};
     }
 
-    // Opening the list is not leaving the box, and Escape closes it without a change.
+    // The list opens on the entry of the value in force. Opening it is not leaving the box, and
+    // Escape closes it without a change.
     Outcomes openAndCloseList(Model m) {
         EntryBox* box = eitherBox();
         note(QString("open the list of %1 by its arrow, then Escape").arg(box->objectName()));
         clickListArrow(box);
+        const int highlighted = box->view()->currentIndex().row();
+        if (highlighted != modelOf(m, box).entryOfValue()) {
+            QTest::qFail(
+                qPrintable(QString("the list opened on entry %1, not on the entry in force")
+                               .arg(highlighted)),
+                __FILE__, __LINE__);
+        }
         closeListWithEscape(box);
-        m.openList(modelOf(m, box));
+        return {m};
+    }
+
+    // A notch of the wheel over a box or a spinner of the page in front steps it, as an arrow
+    // key does.
+    Outcomes turnWheel(Model m) {
+        const bool up = coin();
+        if (m.page == 0) {
+            EntryBox* box = eitherBox();
+            note(QString("wheel %1 over %2").arg(up ? "up" : "down", box->objectName()));
+            driver::turnWheel(box, up ? 1 : -1);
+            m.stepBox(modelOf(m, box), up);
+            return {m};
+        }
+        const std::size_t spinner = static_cast<std::size_t>(below(spinners.size()));
+        note(QString("wheel %1 over %2").arg(up ? "up" : "down", spinnerNames[spinner]));
+        driver::turnWheel(spinners[spinner], up ? 1 : -1);
+        m.step(spinner, up);
         return {m};
     }
 

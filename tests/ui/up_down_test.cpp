@@ -10,9 +10,12 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cstdlib>
 #include <memory>
+
+#include "contrast.h"
 
 namespace {
 
@@ -112,6 +115,8 @@ private slots:
     void keySteps();
     void walkAcrossTheRange_data();
     void walkAcrossTheRange();
+    void wheelStepsByTheNotch_data();
+    void wheelStepsByTheNotch();
 
     void setPositionClampsSilently_data();
     void setPositionClampsSilently();
@@ -290,6 +295,43 @@ void UpDownTest::keySteps() {
 
     QCOMPARE(m_upDown->position(), expected);
     QCOMPARE(spy.count(), std::abs(expected - start));
+}
+
+void UpDownTest::wheelStepsByTheNotch_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QList<int>>("deltas");  // angle deltas of the wheel events, in turn
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("one notch up") << 4 << QList<int>{120} << 5;
+    QTest::newRow("one notch down") << 4 << QList<int>{-120} << 3;
+    QTest::newRow("three notches in one event") << 4 << QList<int>{360} << 7;
+    QTest::newRow("half notches add up") << 4 << QList<int>{60, 60} << 5;
+    QTest::newRow("a part of a notch does nothing") << 4 << QList<int>{90} << 4;
+    QTest::newRow("a turn back starts afresh") << 4 << QList<int>{90, -60, -60} << 3;
+    QTest::newRow("stops at the maximum") << 8 << QList<int>{480} << 9;
+    QTest::newRow("stops at the minimum") << 1 << QList<int>{-120, -120, -120} << 0;
+}
+
+// One step a notch, as a click on an arrow: each raises clicked(), a blocked one nothing. The
+// wheel also gives the spinner the focus, so that the arrow keys go on from there.
+void UpDownTest::wheelStepsByTheNotch() {
+    QFETCH(int, start);
+    QFETCH(QList<int>, deltas);
+    QFETCH(int, expected);
+    m_upDown->setPosition(start);
+    QSignalSpy spy(m_upDown, &UpDown::clicked);
+
+    for (const int delta : deltas) {
+        const QPoint middle = m_upDown->rect().center();
+        QWheelEvent event(middle, m_upDown->mapToGlobal(middle), {}, {0, delta}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(m_upDown, &event);
+        QVERIFY(event.isAccepted());
+    }
+
+    QCOMPARE(m_upDown->position(), expected);
+    QCOMPARE(m_positionsAtSignal, walk(start, expected));
+    QCOMPARE(m_upDown->focusPolicy(), Qt::WheelFocus);
 }
 
 void UpDownTest::walkAcrossTheRange_data() {
@@ -666,16 +708,20 @@ void UpDownTest::focusIsShown_data() {
     QTest::newRow("Windows") << QStringLiteral("Windows");
 }
 
+// Shown as a ring that stands out from what it covers by 3:1 or more all round the spinner,
+// however the focus came: the arrow keys act on the focused one of four spinners side by side.
 void UpDownTest::focusIsShown() {
     QFETCH(QString, style);
     useStyle(style);
     m_upDown->setPosition(4);
     const QImage unfocused = render();
 
-    m_upDown->setFocus();
+    m_upDown->setFocus(Qt::MouseFocusReason);
     QTRY_VERIFY(m_upDown->hasFocus());
 
-    QVERIFY(render() != unfocused);
+    const int perimeter = 2 * (m_upDown->width() + m_upDown->height());
+    QVERIFY2(pixelsChangedWithContrast(unfocused, render(), 3.0) >= perimeter,
+             "the focus does not show clearly");
 }
 
 void UpDownTest::reachingARangeEndRepaints_data() {

@@ -1,0 +1,187 @@
+"""The window as a screen reader sees it, through AT-SPI on a real X server.
+
+usage: dbus-run-session -- /usr/bin/python3 screen_reader_test.py PROGRAM
+
+Starts a private X server with the openbox window manager, turns accessibility on as a screen
+reader does (org.a11y.Status.IsEnabled on the session bus), starts the program under French
+regional settings and reads its tree: each control's role, name and value. Then it clicks a
+spinner's arrow with the pointer and reads the new result, as a screen reader would announce it.
+"""
+
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import Gio, GLib
+
+WAIT_S = 10
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def poll(what, check):
+    """Calls check until it returns something true, for at most WAIT_S seconds."""
+    end = time.monotonic() + WAIT_S
+    while True:
+        found = check()
+        if found:
+            return found
+        if time.monotonic() > end:
+            fail(what)
+        time.sleep(0.05)
+
+
+def start_x(env):
+    display_pipe_read, display_pipe_write = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(display_pipe_write), "-screen", "0", "1280x1024x24",
+         "-nolisten", "tcp", "-noreset"],
+        pass_fds=[display_pipe_write], env=env, stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL)
+    os.close(display_pipe_write)
+    with os.fdopen(display_pipe_read) as pipe:
+        number = pipe.readline().strip()
+    if not number.isdigit():
+        fail("Xvfb named no display")
+    display = ":" + number
+    openbox = subprocess.Popen(["openbox", "--sm-disable"], env=dict(env, DISPLAY=display),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return display, [openbox, xvfb]
+
+
+def enable_accessibility():
+    """What a screen reader does as it starts: the a11y bus says assistive technology runs."""
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                  GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled",
+                                         GLib.Variant("b", True))),
+                  None, Gio.DBusCallFlags.NONE, 5000, None)
+
+
+def application(name):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def find(app, role, name):
+    for node in walk(app):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    fail(f"no {role} named {name!r}; the tree has: " +
+         "; ".join(f"{n.getRoleName()} {n.name!r}" for n in walk(app)))
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    program = sys.argv[1]
+    if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
+        fail("no session bus: run under dbus-run-session")
+
+    work = tempfile.TemporaryDirectory()
+    home = os.path.join(work.name, "home")
+    runtime = os.path.join(work.name, "runtime")
+    os.mkdir(home, 0o700)
+    os.mkdir(runtime, 0o700)
+    env = {"PATH": os.environ["PATH"], "HOME": home, "XDG_RUNTIME_DIR": runtime,
+           "DBUS_SESSION_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"],
+           "LANG": "fr_FR.UTF-8", "LC_ALL": "fr_FR.UTF-8"}
+    for sanitizer in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
+        if sanitizer in os.environ:
+            env[sanitizer] = os.environ[sanitizer]
+
+    display, helpers = start_x(env)
+    program_process = None
+    try:
+        enable_accessibility()
+        program_process = subprocess.Popen(
+            [program], env=dict(env, DISPLAY=display, QT_QPA_PLATFORM="xcb"),
+            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        app = poll("the program did not show in the accessibility tree within 10 s",
+                   lambda: application("ZORVENT"))
+        frame = poll("the window did not show in the accessibility tree",
+                     lambda: next((n for n in walk(app) if n.name == "Pelisande"), None))
+        print(f"window {frame.name!r} in the tree of {app.name!r}")
+
+        # The boxes are named by their labels and read their text as their value; the results
+        # are named by what they are and read their value as text; the spinners are spin
+        # buttons with a name and a numeric value.
+        for name, value in (("Base", " 10"), ("Multiplicateur", " x 1")):
+            box = find(app, "combo box", name)
+            field = next(n for n in walk(box) if n.getRoleName() == "text")
+            if text_of(field) != value:
+                fail(f"the box {name!r} reads {text_of(field)!r}, expected {value!r}")
+            labels = [r.getTarget(0).name for r in box.getRelationSet()
+                      if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+            if labels != [name]:
+                fail(f"the box {name!r} is labelled by {labels}, expected [{name!r}]")
+        for name, value in (("Tension de sortie", "1,31 V"), ("Résistance R1 en ohms", "10"),
+                            ("Résistance R1 calculée", "660,0 ohms")):
+            result = find(app, "label", name)
+            if text_of(result) != value:
+                fail(f"the result {name!r} reads {text_of(result)!r}, expected {value!r}")
+        for name, value in (("Dizaines de volts", 0), ("Volts", 5), ("Dixièmes de volt", 0),
+                            ("Centièmes de volt", 0)):
+            spinner = find(app, "spin button", name)
+            if spinner.queryValue().currentValue != value:
+                fail(f"the spinner {name!r} is at {spinner.queryValue().currentValue}")
+        tabs = find(app, "page tab list", "--  Résistance R1  --")
+        pages = [n.name for n in walk(tabs) if n.getRoleName() == "page tab" and showing(n)]
+        if pages != ["--  Tension de sortie  --", "--  Résistance R1  --"]:
+            fail(f"the tab row shows the tabs {pages}")
+        print("names, roles and values as expected")
+
+        # A click on the upper arrow of the hundredths spinner, where the screen reader says
+        # it is, and the result it then reads.
+        hundredths = find(app, "spin button", "Centièmes de volt")
+        box = hundredths.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
+                        str(box.y + box.height // 4), "click", "1"],
+                       env=dict(env, DISPLAY=display), check=True)
+        result = find(app, "label", "Résistance R1 calculée")
+        poll("after a click on the arrow the result does not read 661,76 ohms: "
+             f"{text_of(result)!r}", lambda: text_of(result) == "661,76 ohms")
+        poll("the spinner's value did not become 1",
+             lambda: hundredths.queryValue().currentValue == 1)
+        print("a click on the arrow reads 661,76 ohms")
+    finally:
+        if program_process is not None and program_process.poll() is None:
+            program_process.send_signal(signal.SIGTERM)
+            try:
+                program_process.wait(WAIT_S)
+            except subprocess.TimeoutExpired:
+                program_process.kill()
+        for helper in helpers:
+            helper.terminate()
+            helper.wait()
+        work.cleanup()
+
+
+main()

@@ -1,0 +1,137 @@
+// What a screen reader gets from the window: each control's role, name and value, and the
+// results as text that follows every change.
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "form1_driver.h"
+#include "regional_separator.h"
+
+using driver::find;
+
+namespace {
+
+QAccessibleInterface* accessible(const QWidget& form, const char* name) {
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(find(form, name));
+    if (interface == nullptr) {
+        qFatal("%s has no accessible interface", name);
+    }
+    return interface;
+}
+
+// A result as a screen reader reads it: through the text interface.
+QString readText(const QWidget& form, const char* name) {
+    QAccessibleTextInterface* text = accessible(form, name)->textInterface();
+    return text != nullptr ? text->text(0, text->characterCount()) : QString("(no text)");
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(QAccessible::Role)
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { form = driver::openWindow(); }
+    void cleanup() { form.reset(); }
+
+    void namesRolesAndValues_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+
+        QTest::newRow("RBASE1") << "RBASE1" << QAccessible::ComboBox << "Base"
+                                << " 10";
+        QTest::newRow("RMULT1") << "RMULT1" << QAccessible::ComboBox << "Multiplicateur"
+                                << " x 1";
+        QTest::newRow("RES") << "RES" << QAccessible::StaticText << "Résistance R1 en ohms"
+                             << "10";
+        QTest::newRow("USORTIE") << "USORTIE" << QAccessible::StaticText << "Tension de sortie"
+                                 << "1,31 V";
+        QTest::newRow("RES2") << "RES2" << QAccessible::StaticText << "Résistance R1 calculée"
+                              << "660,0 ohms";
+        QTest::newRow("FF22") << "FF22" << QAccessible::SpinBox << "Dizaines de volts"
+                              << "0";
+        QTest::newRow("FF21") << "FF21" << QAccessible::SpinBox << "Volts"
+                              << "5";
+        QTest::newRow("FF2A") << "FF2A" << QAccessible::SpinBox << "Dixièmes de volt"
+                              << "0";
+        QTest::newRow("FF2B") << "FF2B" << QAccessible::SpinBox << "Centièmes de volt"
+                              << "0";
+    }
+
+    void namesRolesAndValues() {
+        QFETCH(QString, control);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QAccessibleInterface* interface = accessible(*form, qPrintable(control));
+        QCOMPARE(interface->role(), role);
+        QCOMPARE(interface->text(QAccessible::Name), name);
+        QCOMPARE(interface->text(QAccessible::Value), value);
+        if (role == QAccessible::StaticText) {
+            QCOMPARE(readText(*form, qPrintable(control)), value);
+        }
+    }
+
+    // The label above a box is its label for screen readers too.
+    void theBoxesAreLabelledByTheTextsAboveThem() {
+        for (const auto& [box, label] : {std::pair{"RBASE1", "Label8"}, {"RMULT1", "Label7"}}) {
+            const auto labels = accessible(*form, box)->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.first().first->object(), find(*form, label));
+        }
+    }
+
+    // The field and the list of a box stay reachable as its children.
+    void theBoxesKeepTheirFieldAndList() {
+        auto* box = find<EntryBox>(*form, "RBASE1");
+        QAccessibleInterface* interface = accessible(*form, "RBASE1");
+        QCOMPARE(interface->childCount(), 2);
+        QCOMPARE(interface->child(0)->object(), box->view());
+        QCOMPARE(interface->child(1)->object(), box->lineEdit());
+        QCOMPARE(interface->indexOfChild(interface->child(1)), 1);
+        QVERIFY(interface->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::showMenuAction()));
+    }
+
+    // A step of a spinner through its accessible interface changes the result, which reads
+    // the new value.
+    void resultsFollowEveryChange() {
+        accessible(*form, "FF2B")
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::increaseAction());
+        QCOMPARE(readText(*form, "RES2"), regional("661,76 ohms"));
+        QCOMPARE(accessible(*form, "RES2")->text(QAccessible::Name),
+                 QString("Résistance R1 calculée"));
+
+        driver::showPage(*form, 0);
+        driver::pick(find<EntryBox>(*form, "RBASE1"), " 47");
+        QCOMPARE(readText(*form, "RES"), "47");
+        QCOMPARE(readText(*form, "USORTIE"), regional("1,52 V"));
+        QCOMPARE(accessible(*form, "RBASE1")->text(QAccessible::Value), " 47");
+    }
+
+    // Each character of a result has its box on the screen, left to right along one line.
+    void theResultTextHasCharacterBoxes() {
+        QAccessibleTextInterface* text = accessible(*form, "RES2")->textInterface();
+        QRect previous;
+        for (int offset = 0; offset < text->characterCount(); ++offset) {
+            const QRect box = text->characterRect(offset);
+            QVERIFY(box.isValid());
+            QVERIFY(box.left() >= previous.right() || previous.isNull());
+            QCOMPARE(text->offsetAtPoint(box.center()), offset);
+            previous = box;
+        }
+        QVERIFY(!text->characterRect(text->characterCount()).isValid());
+    }
+
+private:
+    std::unique_ptr<TForm1> form;
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,137 @@
+// Where the keyboard focus goes and how it shows: a click on a tab keeps it on the tab row, out
+// of the pages, and every control the focus reaches by the keyboard shows it clearly.
+
+#include <QLineEdit>
+#include <QtTest>
+
+#include "contrast.h"
+#include "form1_driver.h"
+
+using driver::find;
+
+namespace {
+
+// What a page switch must leave alone: every text of both pages and the state of both boxes.
+QStringList everythingShown(const QWidget& form) {
+    QStringList shown;
+    for (const QLabel* label : form.findChildren<QLabel*>()) {
+        shown << label->objectName() + "=" + label->text();
+    }
+    for (const EntryBox* box : form.findChildren<EntryBox*>()) {
+        shown << box->objectName() + "=" + box->lineEdit()->text() + "#" +
+                     QString::number(box->selectedIndex());
+    }
+    // Showing a page raises it among its siblings, which reorders the children.
+    shown.sort();
+    return shown;
+}
+
+QImage picture(QWidget* control) {
+    return control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+class WindowFocusTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        form = driver::openWindow();
+        tabs = find<PageControl>(*form, "PageControl1")->tabBar();
+    }
+    void cleanup() { form.reset(); }
+
+    // The focus before the clicks: where the start left it, on a spinner, or in a box with an
+    // entry picked (the box keeps it). Then three clicks on the tabs, in every order.
+    void tabClicksKeepTheFocusOnTheTabs_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QList<int>>("clicks");
+        for (const char* focus : {"start", "FF21", "FF2B", "RBASE1", "RMULT1"}) {
+            for (int order = 0; order < 8; ++order) {
+                const QList<int> clicks{order >> 2 & 1, order >> 1 & 1, order & 1};
+                QTest::addRow("%s, tabs %d %d %d", focus, clicks[0], clicks[1], clicks[2])
+                    << QString(focus) << clicks;
+            }
+        }
+    }
+
+    void tabClicksKeepTheFocusOnTheTabs() {
+        QFETCH(QString, focus);
+        QFETCH(QList<int>, clicks);
+        if (focus.startsWith("R")) {
+            driver::showPage(*form, 0);
+            auto* box = find<EntryBox>(*form, qPrintable(focus));
+            QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+            driver::pick(box, box->itemText(1));
+            QCOMPARE(QApplication::focusWidget(), box);
+        } else if (focus.startsWith("F")) {
+            driver::clickArrow(find<UpDown>(*form, qPrintable(focus)), true);
+            QCOMPARE(QApplication::focusWidget(), find<QWidget>(*form, qPrintable(focus)));
+        }
+        const QStringList before = everythingShown(*form);
+
+        for (const int page : clicks) {
+            driver::showPage(*form, page);
+            QCOMPARE(QApplication::focusWidget(), tabs);
+        }
+
+        QCOMPARE(everythingShown(*form), before);
+        if (focus == "start") {
+            QCOMPARE(find<EntryBox>(*form, "RBASE1")->selectedIndex(), -1);
+            QCOMPARE(find<EntryBox>(*form, "RMULT1")->selectedIndex(), -1);
+        }
+    }
+
+    // Reached with Tab, each control shows a ring that stands out from what it covers by 3:1 or
+    // more all round it. The tabs and the boxes show none after a click, as push buttons and edit
+    // fields do.
+    void theKeyboardFocusShows_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("the tabs") << 1 << "PageControl1";
+        QTest::newRow("RMULT1") << 0 << "RMULT1";
+        QTest::newRow("RBASE1") << 0 << "RBASE1";
+        for (const char* spinner : {"FF21", "FF22", "FF2A", "FF2B"}) {
+            QTest::newRow(spinner) << 1 << spinner;
+        }
+    }
+
+    void theKeyboardFocusShows() {
+        QFETCH(int, page);
+        QFETCH(QString, control);
+        driver::showPage(*form, page);
+        QWidget* target = find(*form, qPrintable(control));
+        QWidget* focusable = target == tabs->parentWidget() ? tabs : target;
+        QWidget* elsewhere = find(*form, "Image1");
+        elsewhere->setFocusPolicy(Qt::ClickFocus);
+        elsewhere->setFocus();
+        QTRY_VERIFY(elsewhere->hasFocus());
+        const QImage unfocused = picture(focusable);
+
+        for (int i = 0; i < 10 && !focusable->hasFocus(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QVERIFY(focusable->hasFocus());
+
+        const int perimeter = 2 * (focusable->width() + focusable->height());
+        QVERIFY2(pixelsChangedWithContrast(unfocused, picture(focusable), 3.0) >= perimeter,
+                 "the focus does not show clearly");
+    }
+
+    void aClickedTabShowsNoRing() {
+        driver::showPage(*form, 0);
+        const QImage clicked = picture(tabs);
+        driver::showPage(*form, 1);
+        driver::showPage(*form, 0);
+        QCOMPARE(QApplication::focusWidget(), tabs);
+        QCOMPARE(picture(tabs), clicked);
+    }
+
+private:
+    std::unique_ptr<TForm1> form;
+    QTabBar* tabs = nullptr;
+};
+
+QTEST_MAIN(WindowFocusTest)
+#include "window_focus_test.moc"
