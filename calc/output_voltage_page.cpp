@@ -25,6 +25,18 @@ int entryOf(const std::array<TableEntry, N>& table, std::int32_t value) {
 
 }  // namespace
 
+float outputVoltage(std::int64_t r1Hundredths) {
+    // The quotient of two exact integers is rounded once: the same as R1 in ohms over 220.
+    return static_cast<float>((static_cast<long double>(r1Hundredths) / 22000 + 1) * 1.25L);
+}
+
+std::string outputVoltageText(float voltage, std::string_view decimalSeparator) {
+    if (voltage >= 30) {
+        return "Trop forte";
+    }
+    return twoDecimalText(voltage, decimalSeparator) + " V";
+}
+
 OutputVoltageTexts OutputVoltagePage::baseChanged(std::string_view selectedText,
                                                   std::string_view decimalSeparator) {
     TXTBASE = selectedText;
@@ -57,12 +69,8 @@ int OutputVoltagePage::multiplierEntryOnExit(int selectedIndex) const {
 
 OutputVoltageTexts OutputVoltagePage::recompute(std::string_view decimalSeparator) {
     VR1 = VBASE * VMULT;
-    // Worked at extended precision, kept as a 32-bit float: the stored value is the one shown.
-    VSORTIE = static_cast<float>((static_cast<long double>(VR1) / 220 + 1) * 1.25L);
-    if (VSORTIE >= 30) {
-        return {integerText(VR1), "Trop forte"};
-    }
-    return {integerText(VR1), twoDecimalText(VSORTIE, decimalSeparator) + " V"};
+    VSORTIE = outputVoltage(std::int64_t{VR1} * 100);
+    return {integerText(VR1), outputVoltageText(VSORTIE, decimalSeparator)};
 }
 
 }  // namespace calc

@@ -27,6 +27,14 @@ inline constexpr std::array<TableEntry, 3> multiplierTable{{
     {" x 100", 100},
 }};
 
+// The output voltage Vout = (R1 / 220 + 1) × 1.25 of the regulator circuit for R1 in hundredths
+// of an ohm, worked at extended precision and kept as a 32-bit float: the stored value is the one
+// shown.
+float outputVoltage(std::int64_t r1Hundredths);
+
+// The output voltage as two-decimal text and " V", or "Trop forte" from 30 V up.
+std::string outputVoltageText(float voltage, std::string_view decimalSeparator);
+
 // The texts of R1 in ohms and of the output voltage.
 struct OutputVoltageTexts {
     std::string RES;
@@ -36,7 +44,7 @@ struct OutputVoltageTexts {
 };
 
 // The output-voltage page: R1 is composed from a base value and a multiplier, and the page
-// shows R1 and the output voltage Vout = (R1 / 220 + 1) × 1.25 of the regulator circuit.
+// shows R1 and the output voltage it gives.
 class OutputVoltagePage {
 public:
     // A change of the base box, given the text of its selected entry (empty when none is

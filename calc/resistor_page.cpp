@@ -1,5 +1,8 @@
 #include "calc/resistor_page.h"
 
+#include <cmath>
+
+#include "calc/standard_values.h"
 #include "calc/text.h"
 
 namespace calc {
@@ -28,7 +31,10 @@ ResistorPageUpdate recomputeResistorPage(DigitPositions positions,
     VVOULUE = stored(VVOULUE / 100.0L);
     // At 1,26 V or more the difference is about 0.01 or more: the quotients are finite.
     const float VR1CALC = stored(220.0L / (1.25L / (VVOULUE - 1.25L)));
-    return {raisedToMinimum, twoDecimalText(VR1CALC, decimalSeparator) + " ohms"};
+    // The hint starts from R1 as shown, which has two decimals.
+    const auto r1Hundredths = std::llround(static_cast<long double>(VR1CALC) * 100);
+    return {raisedToMinimum, twoDecimalText(VR1CALC, decimalSeparator) + " ohms",
+            standardValuesHint(r1Hundredths, decimalSeparator)};
 }
 
 }  // namespace calc

@@ -24,6 +24,8 @@ struct ResistorPageUpdate {
     // spinners are then set to the positions of `minimumPositions`.
     bool raisedToMinimum;
     std::string RES2;
+    // RES2's tooltip and accessible description: the standard resistors around R1.
+    std::string RES2Hint{};
 
     bool operator==(const ResistorPageUpdate&) const = default;
 };

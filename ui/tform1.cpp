@@ -18,6 +18,13 @@ void write(ResultLabel* label, const std::string& text) {
     label->setResult(QString::fromStdString(text));
 }
 
+// A tooltip that a screen reader reads too, as the label's description.
+void describe(QLabel* label, const std::string& description) {
+    const QString text = QString::fromStdString(description);
+    label->setToolTip(text);
+    label->setAccessibleDescription(text);
+}
+
 // A digit label sizes itself to its text, as every label does.
 void writePosition(QLabel* digit, const UpDown* spinner) {
     digit->setText(QString::fromStdString(calc::integerText(spinner->position())));
@@ -50,6 +57,8 @@ void TForm1::connectEvents() {
 void TForm1::FormCreate() {
     RBASE1->setEntryInForce(outputVoltagePage.baseEntry());
     RMULT1->setEntryInForce(outputVoltagePage.multiplierEntry());
+    // RES2 keeps its start text until the first click, but its hint is that of the start voltage.
+    describe(RES2, calc::recomputeResistorPage(dialledPositions(), decimalSeparator).RES2Hint);
 }
 
 void TForm1::RBASE1Change() {
@@ -97,9 +106,13 @@ void TForm1::FF2BClick() {
     MAJF2();
 }
 
+calc::DigitPositions TForm1::dialledPositions() const {
+    return {FF22->position(), FF21->position(), FF2A->position(), FF2B->position()};
+}
+
 void TForm1::MAJF2() {
-    const calc::ResistorPageUpdate update = calc::recomputeResistorPage(
-        {FF22->position(), FF21->position(), FF2A->position(), FF2B->position()}, decimalSeparator);
+    const calc::ResistorPageUpdate update =
+        calc::recomputeResistorPage(dialledPositions(), decimalSeparator);
     if (update.raisedToMinimum) {
         FF21->setPosition(calc::minimumPositions.volts);
         FF2A->setPosition(calc::minimumPositions.tenths);
@@ -109,6 +122,7 @@ void TForm1::MAJF2() {
         writePosition(FR2B, FF2B);
     }
     write(RES2, update.RES2);
+    describe(RES2, update.RES2Hint);
 }
 
 bool TForm1::event(QEvent* event) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/output_voltage_page.h"
+#include "calc/resistor_page.h"
 
 class EntryBox;
 class PageControl;
@@ -39,6 +40,7 @@ private:
     void createControls();
     void connectEvents();
     void showOutputVoltage(const calc::OutputVoltageTexts& texts);
+    calc::DigitPositions dialledPositions() const;
     void placeOnScreen();
 
     PageControl* PageControl1;

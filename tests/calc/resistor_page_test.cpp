@@ -21,6 +21,12 @@ namespace {
 using calc::DigitPositions;
 using calc::ResistorPageUpdate;
 
+// The page's own texts; standard_values_test.cpp checks the hint.
+ResistorPageUpdate withoutHint(ResistorPageUpdate update) {
+    update.RES2Hint.clear();
+    return update;
+}
+
 TEST(ResistorPage, EverySpinnerCombination) {
     for (const std::string separator : {",", "."}) {
         for (int tens = 0; tens <= 2; ++tens) {
@@ -30,8 +36,8 @@ TEST(ResistorPage, EverySpinnerCombination) {
                         const long long n = tens * 1000 + volts * 100 + tenths * 10 + hundredths;
                         const ResistorPageUpdate wanted{n < expected::lowestWantedVoltage,
                                                         expected::resistorText(n, separator)};
-                        EXPECT_EQ(calc::recomputeResistorPage({tens, volts, tenths, hundredths},
-                                                              separator),
+                        EXPECT_EQ(withoutHint(calc::recomputeResistorPage(
+                                      {tens, volts, tenths, hundredths}, separator)),
                                   wanted)
                             << "n = " << n;
                     }
@@ -42,7 +48,7 @@ TEST(ResistorPage, EverySpinnerCombination) {
 }
 
 TEST(ResistorPage, MinimumPositionsReadTheLowestVoltage) {
-    EXPECT_EQ(calc::recomputeResistorPage(calc::minimumPositions, ","),
+    EXPECT_EQ(withoutHint(calc::recomputeResistorPage(calc::minimumPositions, ",")),
               (ResistorPageUpdate{false, "1,76 ohms"}));
 }
 
@@ -66,7 +72,7 @@ TEST(ResistorPage, WorkedExamples) {
         {{0, 5, 0, 0}, "\u066B", {false, "660\u066B00 ohms"}},
     };
     for (const Example& example : examples) {
-        EXPECT_EQ(calc::recomputeResistorPage(example.positions, example.separator),
+        EXPECT_EQ(withoutHint(calc::recomputeResistorPage(example.positions, example.separator)),
                   example.expected)
             << example.positions.tens << example.positions.volts << ',' << example.positions.tenths
             << example.positions.hundredths;

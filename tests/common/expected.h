@@ -15,6 +15,11 @@ inline std::string hundredthsText(long long hundredths, const std::string& separ
            std::to_string(decimals);
 }
 
+// numerator / denominator rounded half up (both positive).
+inline long long roundedHalfUp(long long numerator, long long denominator) {
+    return (2 * numerator + denominator) / (2 * denominator);
+}
+
 // The output voltage 1.25 + R1 / 176 for R1 in ohms, in hundredths of a volt times 176: exact.
 inline long long outputVoltageTimes176(long long r1) {
     return 22000 + 100 * r1;
@@ -27,7 +32,7 @@ inline bool outputVoltageTooHigh(long long r1) {
 
 // The output voltage in hundredths of a volt, rounded half up.
 inline long long outputVoltageHundredths(long long r1) {
-    return (2 * outputVoltageTimes176(r1) + 176) / (2 * 176);
+    return roundedHalfUp(outputVoltageTimes176(r1), 176);
 }
 
 // "6,93 V", or "Trop forte".

@@ -4,8 +4,9 @@ usage: dbus-run-session -- /usr/bin/python3 screen_reader_test.py PROGRAM
 
 Starts a private X server with the openbox window manager, turns accessibility on as a screen
 reader does (org.a11y.Status.IsEnabled on the session bus), starts the program under French
-regional settings and reads its tree: each control's role, name and value. Then it clicks a
-spinner's arrow with the pointer and reads the new result, as a screen reader would announce it.
+regional settings and reads its tree: each control's role, name and value, and R1's description
+with the E24 values around it. Then it clicks a spinner's arrow with the pointer and reads the
+new result and description, as a screen reader would announce them.
 """
 
 import os
@@ -156,6 +157,11 @@ def main():
         pages = [n.name for n in walk(tabs) if n.getRoleName() == "page tab" and showing(n)]
         if pages != ["--  Tension de sortie  --", "--  Résistance R1  --"]:
             fail(f"the tab row shows the tabs {pages}")
+        start_hint = ("Valeurs E24 voisines :\n620 Ω → 4,77 V\n680 Ω → 5,11 V\n"
+                      "En série : 560 Ω + 100 Ω → 5,00 V (écart +0,00 %)")
+        r1 = find(app, "label", "Résistance R1 calculée")
+        if r1.description != start_hint:
+            fail(f"R1 is described as {r1.description!r}, expected {start_hint!r}")
         print("names, roles and values as expected")
 
         # A click on the upper arrow of the hundredths spinner, where the screen reader says
@@ -170,7 +176,11 @@ def main():
              f"{text_of(result)!r}", lambda: text_of(result) == "661,76 ohms")
         poll("the spinner's value did not become 1",
              lambda: hundredths.queryValue().currentValue == 1)
-        print("a click on the arrow reads 661,76 ohms")
+        hint = ("Valeurs E24 voisines :\n620 Ω → 4,77 V\n680 Ω → 5,11 V\n"
+                "En série : 620 Ω + 43 Ω → 5,02 V (écart +0,19 %)")
+        poll(f"after the click R1 is described as {result.description!r}",
+             lambda: result.description == hint)
+        print("a click on the arrow reads 661,76 ohms, with the E24 values around it")
     finally:
         if program_process is not None and program_process.poll() is None:
             program_process.send_signal(signal.SIGTERM)

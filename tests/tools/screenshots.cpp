@@ -1,24 +1,52 @@
-// Renders the window with each page in front, in a state that shows a computed result, to PNG
-// files for the README and the software centres: zorvent_screenshots OUTPUT_FOLDER
+// Renders the window with each page in front, in a state that shows a computed result, and with
+// the tooltip of R1 shown, to PNG files for the README and the software centres:
+// zorvent_screenshots OUTPUT_FOLDER
 
 #include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
 #include <QLocale>
+#include <QPainter>
 #include <QTest>
+#include <QToolTip>
+#include <algorithm>
 #include <cstdio>
 
 #include "form1_driver.h"
 
 namespace {
 
-bool save(QWidget& form, const QDir& folder, const char* name) {
+bool save(const QPixmap& picture, const QDir& folder, const char* name) {
     const QString path = folder.filePath(QString::fromLatin1(name));
-    if (!form.grab().save(path, "PNG")) {
+    if (!picture.save(path, "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+// The window as it shows once the pointer has rested on RES2: the tooltip is a window of its own,
+// drawn over the window's picture where it opened.
+bool saveWithHint(QWidget& form, const QDir& folder, const char* name) {
+    auto* res2 = driver::find<QLabel>(form, "RES2");
+    const QPoint pointer = res2->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, pointer, res2->mapToGlobal(pointer));
+    QApplication::sendEvent(res2, &hover);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto tip = std::ranges::find_if(windows, [](const QWidget* window) {
+        return window->inherits("QTipLabel") && window->isVisible();
+    });
+    if (tip == windows.end()) {
+        std::fprintf(stderr, "no tooltip on RES2\n");
+        return false;
+    }
+    QPixmap picture = form.grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(form.mapFromGlobal((*tip)->pos()), (*tip)->grab());
+    painter.end();
+    QToolTip::hideText();
+    return save(picture, folder, name);
 }
 
 }  // namespace
@@ -36,6 +64,9 @@ int main(int argc, char* argv[]) {
     const QDir folder(QString::fromLocal8Bit(argv[1]));
 
     const auto form = driver::openWindow();
+    if (!saveWithHint(*form, folder, "resistor-hint-05-00-V.png")) {
+        return 1;
+    }
     driver::pick(driver::find<EntryBox>(*form, "RMULT1"), " x 100");
     driver::pick(driver::find<EntryBox>(*form, "RBASE1"), " 27");
     for (int i = 0; i < 2; ++i) {
@@ -48,9 +79,10 @@ int main(int argc, char* argv[]) {
     QApplication::focusWidget()->clearFocus();
 
     driver::showPage(*form, 1);
-    if (!save(*form, folder, "resistor-page.png")) {
+    if (!save(form->grab(), folder, "resistor-page.png") ||
+        !saveWithHint(*form, folder, "resistor-hint-07-21-V.png")) {
         return 1;
     }
     driver::showPage(*form, 0);
-    return save(*form, folder, "output-voltage-page.png") ? 0 : 1;
+    return save(form->grab(), folder, "output-voltage-page.png") ? 0 : 1;
 }

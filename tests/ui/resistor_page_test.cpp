@@ -1,8 +1,12 @@
 // The resistor page driven as a user would: clicks on the spinner arrows and keys.
 
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QtTest>
 #include <array>
 
+#include "calc/standard_values.h"
 #include "form1_driver.h"
 #include "regional_separator.h"
 
@@ -24,7 +28,10 @@ private slots:
         spinners = {find<UpDown>(*form, "FF22"), find<UpDown>(*form, "FF21"),
                     find<UpDown>(*form, "FF2A"), find<UpDown>(*form, "FF2B")};
     }
-    void cleanup() { form.reset(); }
+    void cleanup() {
+        QToolTip::hideText();
+        form.reset();
+    }
 
     void startTexts() {
         QCOMPARE(shownDigits(), "05,00");
@@ -74,6 +81,43 @@ private slots:
             QCOMPARE(shownDigits(), part[1]);
             QCOMPARE(text("RES2"), regional(part[2] + " ohms"));
         }
+    }
+
+    // RES2's tooltip, shown when the pointer rests on it, and its accessible description give the
+    // standard resistors around the R1 shown, from the start on; written with a comma.
+    void hintFollowsTheDialledVoltage_data() {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("05,00 V at start")
+            << QStringList{}
+            << "Valeurs E24 voisines :\n620 Ω → 4,77 V\n680 Ω → 5,11 V\n"
+               "En série : 560 Ω + 100 Ω → 5,00 V (écart +0,00 %)";
+        QTest::newRow("07,21 V") << QStringList{"v+", "v+", "t+", "t+", "h+"}
+                                 << "Valeurs E24 voisines :\n1 kΩ → 6,93 V\n1,1 kΩ → 7,50 V\n"
+                                    "En série : 750 Ω + 300 Ω → 7,22 V (écart +0,10 %)";
+        QTest::newRow("raised to 01,26 V")
+            << QStringList{"v-", "v-", "v-", "v-"}
+            << "Valeurs E24 voisines :\n1,6 Ω → 1,26 V\n1,8 Ω → 1,26 V\n"
+               "En série : 1 Ω + 1 Ω → 1,26 V (écart +13,64 %)";
+    }
+
+    void hintFollowsTheDialledVoltage() {
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, hint);
+        for (const QString& click : clicks) {
+            driver::clickArrow(spinner(click[0]), click[1] == '+');
+        }
+        QLabel* res2 = find<QLabel>(*form, "RES2");
+        QCOMPARE(res2->toolTip(), regional(hint));
+        QCOMPARE(res2->accessibleDescription(), regional(hint));
+        QCOMPARE(QAccessible::queryAccessibleInterface(res2)->text(QAccessible::Description),
+                 regional(hint));
+
+        const QPoint centre = res2->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, centre, res2->mapToGlobal(centre));
+        QApplication::sendEvent(res2, &hover);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), regional(hint));
     }
 
     // A click that cannot move a spinner past its range end changes nothing and raises nothing:
@@ -199,12 +243,15 @@ private:
 
     static int valueOf(const Digits& d) { return d[0] * 1000 + d[1] * 100 + d[2] * 10 + d[3]; }
 
-    // The digit labels agree with the spinners, and RES2 with the voltage they show.
+    // The digit labels agree with the spinners, and RES2 and its hint with the voltage they show.
     void checkShownVoltage() {
         const Digits shown = positions();
         QCOMPARE(shownDigits(),
                  QString("%1%2,%3%4").arg(shown[0]).arg(shown[1]).arg(shown[2]).arg(shown[3]));
         QCOMPARE(text("RES2"), res2Text(valueOf(shown)));
+        const std::string hint = calc::standardValuesHint(
+            expected::resistorHundredths(valueOf(shown)), regionalSeparator().toStdString());
+        QCOMPARE(find<QLabel>(*form, "RES2")->toolTip(), QString::fromStdString(hint));
     }
 
     // All digit combinations, each next to the one before but for one digit moved by one.
