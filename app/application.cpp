@@ -4,9 +4,12 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "app/platform_choice.h"
 #include "ui/tform1.h"
 
 int runApplication(int& argc, char** argv) {
+    // X11 where the session offers it, for the window's own frame and place (platform_choice.h).
+    preferX11(argc, argv);
     QApplication application(argc, argv);
     // The name under which the task bar shows and groups the running program.
     QApplication::setApplicationName("ZORVENT");
