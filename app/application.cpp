@@ -4,10 +4,13 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "app/platform_choice.h"
 #include "ui/tform1.h"
 #include "ui/window_font.h"
 
 int runApplication(int& argc, char** argv) {
+    // X11 where the session offers it, for the window's own frame and place (platform_choice.h).
+    preferX11(argc, argv);
     // The window sets its own palette, fonts and style, so the desktop's theme would change
     // nothing it shows; left aware, Qt would load GTK 3 on GNOME-like desktops to read them,
     // which doubles the time to the first frame. A theme the user names in QT_QPA_PLATFORMTHEME

@@ -13,14 +13,14 @@
 # On failure the pictures taken and the logs are kept in PICTURE_DIR.
 set -euo pipefail
 
+# shellcheck source-path=SCRIPTDIR source=display_test_lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/display_test_lib.sh"
+
 if [[ $# -lt 4 || $# -gt 6 ]]; then
     echo "usage: $0 PROGRAM REGION_DIGEST CLOSE_REQUEST PICTURE_DIR [SCREEN [SCALE]]" >&2
     exit 2
 fi
-program=$1
-region_digest=$2
-close_request=$3
-picture_dir=$4
+take_arguments "$@"
 screen=${5:-1280x1024}
 scale=${6:-1}
 [[ $screen =~ ^[0-9]+x[0-9]+$ && $scale =~ ^[1-9]$ ]] || {
@@ -40,21 +40,8 @@ readonly tabs_x=15 tabs_y=328 tabs_width=767 tabs_height=185 tab_width=380 tab_g
 readonly -a rbase1_place=(489 40 53 24) rmult1_place=(549 40 81 24)
 readonly -a result_place=(519 96 160 29) ff2b_place=(588 40 16 28)
 
-for tool in Xvfb openbox xdotool xprop xwininfo; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "FAIL: $tool is missing (scripts/install-packages test installs it)" >&2
-        exit 1
-    fi
-done
-
-work=$(mktemp -d)
-# The picture helper takes file names as words.
-if [[ $work == *[[:space:]]* ]]; then
-    echo "FAIL: the temporary folder's name has a space in it: $work" >&2
-    rm -rf "$work"
-    exit 1
-fi
-mkdir -m 700 "$work/home" "$work/runtime"
+require_tools Xvfb openbox xdotool xprop xwininfo
+make_work
 display=""
 xvfb_pid=""
 openbox_pid=""
@@ -64,90 +51,27 @@ probe_pid=""
 # Stops what this script started, youngest first, and keeps the evidence of a failure.
 cleanup() {
     local status=$?
-    local pid
-    for pid in "$probe_pid" "$program_pid" "$openbox_pid" "$xvfb_pid"; do
-        if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
+    stop_processes "$probe_pid" "$program_pid" "$openbox_pid" "$xvfb_pid"
     if [[ -d $picture_dir ]]; then
         rm -f "$picture_dir"/*.png "$picture_dir"/*.log
         rmdir "$picture_dir" 2>/dev/null || true
     fi
     if [[ $status -ne 0 ]]; then
-        mkdir -p "$picture_dir"
-        cp "$work"/*.png "$work"/*.log "$picture_dir"/ 2>/dev/null || true
-        local log
-        for log in program.log program-stderr.log; do
-            if [[ -s $work/$log ]]; then
-                echo "--- $log:" >&2
-                cat "$work/$log" >&2
-            fi
-        done
-        echo "Pictures and logs kept in $picture_dir" >&2
+        keep_evidence program.log program-stderr.log
     fi
     rm -rf "$work"
     exit "$status"
 }
-trap cleanup EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
+set_traps
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Everything runs in an environment of its own, so that the caller's desktop, style, scaling,
-# locale or configuration cannot change what the test sees. An array rather than a function, so
-# that a command started in the background keeps its own process id.
-clean_env=(env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
-    XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
-    XDG_DATA_HOME="$work/home/.local/share" LANG=C.UTF-8 LC_ALL=C.UTF-8
-    ${ASAN_OPTIONS+"ASAN_OPTIONS=$ASAN_OPTIONS"} ${LSAN_OPTIONS+"LSAN_OPTIONS=$LSAN_OPTIONS"}
-    ${UBSAN_OPTIONS+"UBSAN_OPTIONS=$UBSAN_OPTIONS"})
+set_clean_env
 x() {
     "${clean_env[@]}" DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$@"
 }
 
-now_ms() {
-    local microseconds=${EPOCHREALTIME//[^0-9]/}
-    echo $((microseconds / 1000))
-}
-
-# poll MILLISECONDS COMMAND...: runs COMMAND until it succeeds, for at most that long.
-poll() {
-    local end=$(($(now_ms) + $1))
-    shift
-    until "$@"; do
-        (($(now_ms) < end)) || return 1
-        sleep 0.05
-    done
-}
-
-# ended PID: whether a process this script started has ended, reaped or not yet.
-ended() {
-    local stat
-    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
-    stat=${stat##*) }
-    [[ ${stat%% *} == Z ]]
-}
-
 # --- The X server and the window manager ----------------------------------------------------------
 
-Xvfb_ready() {
-    ! ended "$xvfb_pid" || fail "Xvfb ended at start: $(cat "$work/xvfb.log")"
-    [[ -s $work/display ]] && display=":$(head -n 1 "$work/display")" && [[ $display =~ ^:[0-9]+$ ]]
-}
-# -displayfd picks a free display and names it once the server takes connections. -noreset,
-# because the server otherwise resets whenever its last client leaves: a probe below that comes
-# and goes before openbox has connected would make openbox's connection fail.
-"${clean_env[@]}" Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" \
-    -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-poll 10000 Xvfb_ready || fail "Xvfb did not name its display within 10 s"
+start_xvfb "${screen_width}x${screen_height}x24"
 
 xvfb_state() {
     if ended "$xvfb_pid"; then
@@ -172,37 +96,8 @@ poll 10000 wm_ready || fail "openbox did not take over the screen within 10 s"
 program_pid=$!
 
 window=""
-find_window() {
-    ! ended "$program_pid" || fail "the program ended at start"
-    local found
-    found=$(x xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null) || return 1
-    [[ $(wc -l <<<"$found") -eq 1 ]] || fail "expected one window, found: $found"
-    window=$found
-}
 poll 10000 find_window || fail "the program showed no window within 10 s"
 echo "window $window"
-
-# xprop -notype prints "NAME = value"; the value alone is returned.
-property() {
-    local line
-    line=$(x xprop -id "$window" -notype "$1")
-    echo "${line#"$1 = "}"
-}
-
-# Absolute position and size of the window's client area.
-client_x=0 client_y=0 client_width=0 client_height=0
-read_geometry() {
-    local info key value
-    info=$(x xwininfo -id "$window") || return 1
-    while IFS=: read -r key value; do
-        case $key in
-            *"Absolute upper-left X") client_x=$((value)) ;;
-            *"Absolute upper-left Y") client_y=$((value)) ;;
-            *Width) client_width=$((value)) ;;
-            *Height) client_height=$((value)) ;;
-        esac
-    done <<<"$info"
-}
 
 name=$(property WM_NAME)
 [[ $name == '"Pelisande"' ]] || fail "WM_NAME: expected \"Pelisande\", read: $name"
@@ -213,14 +108,9 @@ class=$(property WM_CLASS)
 [[ $class == '"zorvent", "ZORVENT"' ]] ||
     fail "WM_CLASS: expected \"zorvent\", \"ZORVENT\", read: $class"
 
-hints=$(x xprop -id "$window" -notype WM_NORMAL_HINTS)
-minimum=$(sed -n 's/^\s*program specified minimum size: //p' <<<"$hints")
-maximum=$(sed -n 's/^\s*program specified maximum size: //p' <<<"$hints")
-expected_size="$window_width by $window_height"
-[[ $minimum == "$expected_size" && $maximum == "$expected_size" ]] ||
-    fail "WM_NORMAL_HINTS: expected minimum = maximum = $expected_size, read:"$'\n'"$hints"
+check_fixed_size
 
-read_geometry
+read_geometry "$window"
 [[ $client_width -eq $window_width && $client_height -eq $window_height ]] ||
     fail "window size: expected ${window_width}x$window_height, read ${client_width}x$client_height"
 
@@ -230,29 +120,7 @@ protocols=$(x xprop -id "$window" -notype WM_PROTOCOLS)
 [[ $protocols == *WM_DELETE_WINDOW* ]] ||
     fail "WM_PROTOCOLS: expected WM_DELETE_WINDOW among them, read: $protocols"
 
-# _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status. A set "all" bit turns the
-# functions or decorations into the list of those left out.
-motif=$(property _MOTIF_WM_HINTS)
-IFS=', ' read -r motif_flags motif_functions motif_decorations _ <<<"$motif" ||
-    fail "_MOTIF_WM_HINTS: expected flags, functions and decorations, read: $motif"
-[[ $motif_flags =~ ^0x[0-9a-fA-F]+$ ]] || fail "_MOTIF_WM_HINTS: unreadable: $motif"
-offered() { # offered FIELD BIT
-    if (($1 & 0x1)); then
-        ((($1 & $2) == 0))
-    else
-        ((($1 & $2) != 0))
-    fi
-}
-((motif_flags & 0x3)) ||
-    fail "_MOTIF_WM_HINTS: expected functions or decorations to be given, read: $motif"
-if ((motif_flags & 0x1)); then
-    ! offered "$motif_functions" 0x8 || fail "_MOTIF_WM_HINTS offers minimising: $motif"
-    ! offered "$motif_functions" 0x10 || fail "_MOTIF_WM_HINTS offers maximising: $motif"
-fi
-if ((motif_flags & 0x2)); then
-    ! offered "$motif_decorations" 0x20 || fail "_MOTIF_WM_HINTS shows a minimise button: $motif"
-    ! offered "$motif_decorations" 0x40 || fail "_MOTIF_WM_HINTS shows a maximise button: $motif"
-fi
+check_close_only_hints "$(property _MOTIF_WM_HINTS)"
 
 # --- Placement: the frame, once openbox has put it around the window -----------------------------
 
@@ -265,7 +133,7 @@ placement=""
 placed() {
     local extents left right top bottom frame_x frame_y frame_width frame_height off_x off_y
     extents=$(property _NET_FRAME_EXTENTS)
-    read_geometry || return 1
+    read_geometry "$window" || return 1
     if ! IFS=', ' read -r left right top bottom <<<"$extents" || [[ ! $bottom =~ ^[0-9]+$ ]]; then
         placement="no frame extents yet ($extents), window at $client_x,$client_y"
         return 1
@@ -305,14 +173,7 @@ actions=$(property _NET_WM_ALLOWED_ACTIONS)
 close_from_window_manager() {
     x "$close_request" "$window" || fail "could not send WM_DELETE_WINDOW to window $window"
     poll 2000 ended "$program_pid" || fail "the program still runs 2 s after WM_DELETE_WINDOW"
-    local exit_code=0
-    wait "$program_pid" || exit_code=$?
-    program_pid=""
-    [[ $exit_code -eq 0 ]] || fail "the program ended with exit code $exit_code, expected 0"
-
-    if [[ -s $work/program-stderr.log ]]; then
-        fail "the program wrote on stderr (program-stderr.log, below)"
-    fi
+    check_clean_exit
     echo "closed by WM_DELETE_WINDOW, exit code 0"
 }
 
@@ -330,16 +191,6 @@ coproc PROBE {
 }
 # shellcheck disable=SC2153 # coproc sets PROBE_PID
 probe_pid=$PROBE_PID
-
-# probe COMMAND...: has the picture helper carry out a command and leaves its answer in $answer.
-answer=""
-probe() {
-    if [[ -z ${PROBE[1]:-} ]] || ! echo "$*" >&"${PROBE[1]}"; then
-        fail "the picture helper has ended: $(cat "$work/region_digest.log")"
-    fi
-    IFS= read -r -t 20 answer <&"${PROBE[0]}" || fail "the picture helper does not answer"
-    [[ $answer != error:* ]] || fail "picture helper, $answer (for: $*)"
-}
 
 # grab NAME [X Y W H]...: saves the window's picture as NAME.png; $answer holds its digest and
 # those of the given rectangles of it, in window coordinates.
@@ -362,7 +213,7 @@ settle() {
     local name=$1 check=$2 previous="" end=$(($(now_ms) + 5000))
     local -a digests
     shift 2
-    read_geometry || return 1
+    read_geometry "$window" || return 1
     while :; do
         grab "$name" "$@"
         read -r -a digests <<<"$answer"

@@ -8,6 +8,9 @@
 //   region_digest teal FILE X Y W H
 //       prints "X Y W H", the bounds of the teal pixels in that rectangle of a saved picture,
 //       or "none"
+//   region_digest unlike FILE X Y W H RRGGBB
+//       prints "X Y W H", the bounds of what stands out from a plain background of colour
+//       RRGGBB in that rectangle of a saved picture, or "none"
 //   region_digest serve
 //       reads such commands from the standard input, one a line (words apart by spaces, so file
 //       names without any), and answers each with one line, "error: ..." for a failed one;
@@ -21,6 +24,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QString>
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +40,7 @@ constexpr auto usageText =
     "usage: region_digest grab FILE X Y W H [X Y W H]...\n"
     "       region_digest digest FILE X Y W H\n"
     "       region_digest teal FILE X Y W H\n"
+    "       region_digest unlike FILE X Y W H RRGGBB\n"
     "       region_digest serve";
 
 struct Answer {
@@ -121,6 +126,37 @@ std::string tealBounds(const QImage& picture, const QRect& region) {
            std::to_string(bounds.width()) + ' ' + std::to_string(bounds.height());
 }
 
+// Only rows and columns with many pixels unlike the background count, so that a mouse pointer
+// drawn on the background is not taken for a window.
+std::string boundsUnlike(const QImage& picture, const QRect& region, QRgb background) {
+    background &= RGB_MASK;
+    constexpr int enough = 64;
+    std::vector<int> rows(static_cast<std::size_t>(region.height()));
+    std::vector<int> columns(static_cast<std::size_t>(region.width()));
+    for (int y = 0; y < region.height(); ++y) {
+        for (int x = 0; x < region.width(); ++x) {
+            if ((picture.pixel(region.x() + x, region.y() + y) & RGB_MASK) != background) {
+                ++rows[static_cast<std::size_t>(y)];
+                ++columns[static_cast<std::size_t>(x)];
+            }
+        }
+    }
+    const auto counts = [](int count) { return count >= enough; };
+    const auto top = std::ranges::find_if(rows, counts);
+    const auto left = std::ranges::find_if(columns, counts);
+    if (top == rows.end() || left == columns.end()) {
+        return "none";
+    }
+    const auto bottom = std::ranges::find_if(rows.rbegin(), rows.rend(), counts);
+    const auto right = std::ranges::find_if(columns.rbegin(), columns.rend(), counts);
+    const auto x = static_cast<int>(left - columns.begin());
+    const auto y = static_cast<int>(top - rows.begin());
+    const auto width = static_cast<int>(columns.rend() - right) - x;
+    const auto height = static_cast<int>(rows.rend() - bottom) - y;
+    return std::to_string(region.x() + x) + ' ' + std::to_string(region.y() + y) + ' ' +
+           std::to_string(width) + ' ' + std::to_string(height);
+}
+
 Answer grab(const std::string& file, const QRect& region, const std::vector<QRect>& parts) {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
@@ -145,7 +181,27 @@ Answer grab(const std::string& file, const QRect& region, const std::vector<QRec
     return {true, digests};
 }
 
-Answer run(const std::vector<std::string>& words) {
+// A colour written RRGGBB.
+std::optional<QRgb> colour(const std::string& text) {
+    unsigned int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, 16);
+    if (text.size() != 6 || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+Answer run(std::vector<std::string> words) {
+    // "unlike" alone has a word after its rectangle: the background's colour.
+    std::optional<QRgb> background;
+    if (words.size() == 7 && words[0] == "unlike") {
+        background = colour(words.back());
+        words.pop_back();
+        if (!background) {
+            return failure(usageText);
+        }
+    }
     const auto given = rectangles(words, 2);
     if (!given) {
         return failure(usageText);
@@ -156,7 +212,7 @@ Answer run(const std::vector<std::string>& words) {
     if (command == "grab") {
         return grab(file, region, {given->begin() + 1, given->end()});
     }
-    if ((command != "digest" && command != "teal") || given->size() != 1) {
+    if ((command != "digest" && command != "teal" && !background) || given->size() != 1) {
         return failure(usageText);
     }
     const QImage picture(QString::fromStdString(file));
@@ -169,6 +225,9 @@ Answer run(const std::vector<std::string>& words) {
     }
     if (command == "digest") {
         return {true, digestOf(picture.copy(region))};
+    }
+    if (background) {
+        return {true, boundsUnlike(picture, region, *background)};
     }
     return {true, tealBounds(picture, region)};
 }
