@@ -212,3 +212,54 @@ probe() {
     IFS= read -r -t 20 answer <&"${PROBE[0]}" || fail "the picture helper does not answer"
     [[ $answer != error:* ]] || fail "picture helper, $answer (for: $*)"
 }
+
+# start_openbox: starts the openbox window manager on $display and waits until it has taken over
+# the screen; sets openbox_pid.
+start_openbox() {
+    "${clean_env[@]}" DISPLAY="$display" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    openbox_pid=$!
+    poll 10000 wm_ready || fail "openbox did not take over the screen within 10 s"
+}
+wm_ready() {
+    ! ended "$openbox_pid" ||
+        fail "openbox ended at start ($(xvfb_state)): $(cat "$work/openbox.log")"
+    x xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+xvfb_state() {
+    if ended "$xvfb_pid"; then
+        echo "Xvfb on $display has ended"
+    else
+        echo "Xvfb on $display still runs"
+    fi
+}
+
+# grab NAME [X Y W H]...: saves the window's picture as NAME.png; $answer holds its digest and
+# those of the given rectangles of it, in window coordinates.
+grab() {
+    local name=$1
+    shift
+    probe grab "$work/$name.png" "$client_x" "$client_y" "$window_width" "$window_height" "$@"
+}
+
+# settle NAME CHECK [X Y W H]...: takes pictures of the window as NAME until one passes CHECK and
+# the next is the same (so that no repaint is caught half done), for at most 5 s. CHECK is given
+# NAME and the digests of the rectangles, which are left in $settled afterwards.
+settled=()
+settle() {
+    local name=$1 check=$2 previous="" end=$(($(now_ms) + 5000))
+    local -a digests
+    shift 2
+    read_geometry "$window" || return 1
+    while :; do
+        grab "$name" "$@"
+        read -r -a digests <<<"$answer"
+        if [[ ${digests[0]} == "$previous" ]] && "$check" "$name" "${digests[@]:1}"; then
+            settled=("${digests[@]:1}")
+            return 0
+        fi
+        previous=${digests[0]}
+        (($(now_ms) < end)) || return 1
+        sleep 0.05
+    done
+}
+any_picture() { true; }

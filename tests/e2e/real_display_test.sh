@@ -73,21 +73,7 @@ x() {
 
 start_xvfb "${screen_width}x${screen_height}x24"
 
-xvfb_state() {
-    if ended "$xvfb_pid"; then
-        echo "Xvfb on $display has ended"
-    else
-        echo "Xvfb on $display still runs"
-    fi
-}
-wm_ready() {
-    ! ended "$openbox_pid" ||
-        fail "openbox ended at start ($(xvfb_state)): $(cat "$work/openbox.log")"
-    x xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-"${clean_env[@]}" DISPLAY="$display" openbox --sm-disable >"$work/openbox.log" 2>&1 &
-openbox_pid=$!
-poll 10000 wm_ready || fail "openbox did not take over the screen within 10 s"
+start_openbox
 
 # --- The program's window -------------------------------------------------------------------------
 
@@ -192,41 +178,10 @@ coproc PROBE {
 # shellcheck disable=SC2153 # coproc sets PROBE_PID
 probe_pid=$PROBE_PID
 
-# grab NAME [X Y W H]...: saves the window's picture as NAME.png; $answer holds its digest and
-# those of the given rectangles of it, in window coordinates.
-grab() {
-    local name=$1
-    shift
-    probe grab "$work/$name.png" "$client_x" "$client_y" "$window_width" "$window_height" "$@"
-}
-
 # digest NAME X Y W H: $answer holds the digest of a rectangle of the picture NAME.
 digest() {
     probe digest "$work/$1.png" "$2" "$3" "$4" "$5"
 }
-
-# settle NAME CHECK [X Y W H]...: takes pictures of the window as NAME until one passes CHECK and
-# the next is the same (so that no repaint is caught half done), for at most 5 s. CHECK is given
-# NAME and the digests of the rectangles, which are left in $settled afterwards.
-settled=()
-settle() {
-    local name=$1 check=$2 previous="" end=$(($(now_ms) + 5000))
-    local -a digests
-    shift 2
-    read_geometry "$window" || return 1
-    while :; do
-        grab "$name" "$@"
-        read -r -a digests <<<"$answer"
-        if [[ ${digests[0]} == "$previous" ]] && "$check" "$name" "${digests[@]:1}"; then
-            settled=("${digests[@]:1}")
-            return 0
-        fi
-        previous=${digests[0]}
-        (($(now_ms) < end)) || return 1
-        sleep 0.05
-    done
-}
-any_picture() { true; }
 
 click() {
     ! ended "$program_pid" || fail "the program ended before a click at $1,$2"
