@@ -1,8 +1,8 @@
 // Cold start-up: starts the bare window, the text window and the program in turn, each as a new
 // process, and times each from launch to its first painted frame: on the display when there is
-// one, else on Qt's offscreen platform. Each is started as in three desktop sessions: a plain X
-// session, as on GNOME (and XFCE, MATE, Cinnamon: Qt loads its GTK 3 theme there when it is
-// installed) and as on KDE.
+// one, else on Qt's offscreen platform. Each is started as in four desktop sessions: a plain X
+// session, as on GNOME and as on XFCE (and MATE, Cinnamon: Qt loads its GTK 3 theme there when
+// it is installed) and as on KDE.
 // Prints the medians and, as the programs are started interleaved, the median of each round's
 // ratio to the bare window of the same session, which holds steadier than the times themselves.
 // Run it inside dbus-run-session, as a desktop always has a session bus.
@@ -46,7 +46,7 @@ struct Session {
 };
 
 constexpr std::array sessions{Session{"plain X", nullptr}, Session{"as on GNOME", "GNOME"},
-                              Session{"as on KDE", "KDE"}};
+                              Session{"as on XFCE", "XFCE"}, Session{"as on KDE", "KDE"}};
 
 struct Sample {
     double paintMs = 0;
