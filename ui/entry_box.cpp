@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 #include <cstdlib>
 
+#include "ui/accessible_factory.h"
 #include "ui/focus_ring.h"
 
 EntryBox::EntryBox(QWidget* parent) : QComboBox(parent) {
@@ -235,16 +236,8 @@ private:
 
 namespace {
 
-QAccessibleInterface* createEntryBoxAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String(EntryBox::staticMetaObject.className()) &&
-        object->isWidgetType()) {
-        return new EntryBoxAccessible(static_cast<EntryBox*>(object));
-    }
-    return nullptr;
-}
-
 void installEntryBoxAccessible() {
-    QAccessible::installFactory(createEntryBoxAccessible);
+    QAccessible::installFactory(createAccessible<EntryBox, EntryBoxAccessible>);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+#include "ui/accessible_factory.h"
+
 void ResultLabel::setResult(const QString& text) {
     const QString before = this->text();
     setText(text);
@@ -97,16 +99,8 @@ private:
 
 namespace {
 
-QAccessibleInterface* createResultLabelAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String(ResultLabel::staticMetaObject.className()) &&
-        object->isWidgetType()) {
-        return new ResultLabelAccessible(static_cast<ResultLabel*>(object));
-    }
-    return nullptr;
-}
-
 void installResultLabelAccessible() {
-    QAccessible::installFactory(createResultLabelAccessible);
+    QAccessible::installFactory(createAccessible<ResultLabel, ResultLabelAccessible>);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ui/accessible_factory.h"
 #include "ui/focus_ring.h"
 
 namespace {
@@ -280,16 +281,8 @@ private:
 
 namespace {
 
-QAccessibleInterface* createUpDownAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String(UpDown::staticMetaObject.className()) &&
-        object->isWidgetType()) {
-        return new UpDownAccessible(static_cast<UpDown*>(object));
-    }
-    return nullptr;
-}
-
 void installUpDownAccessible() {
-    QAccessible::installFactory(createUpDownAccessible);
+    QAccessible::installFactory(createAccessible<UpDown, UpDownAccessible>);
 }
 
 }  // namespace

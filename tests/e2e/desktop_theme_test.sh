@@ -37,17 +37,7 @@ program_pid=""
 probe_pid=""
 
 cleanup() {
-    local status=$?
-    stop_processes "$probe_pid" "$program_pid" "$openbox_pid" "$xvfb_pid"
-    if [[ -d $picture_dir ]]; then
-        rm -f "$picture_dir"/*.png "$picture_dir"/*.log
-        rmdir "$picture_dir" 2>/dev/null || true
-    fi
-    if [[ $status -ne 0 ]]; then
-        keep_evidence program-stderr.log
-    fi
-    rm -rf "$work"
-    exit "$status"
+    clean_up_openbox_test program-stderr.log
 }
 set_traps
 

@@ -68,6 +68,23 @@ set_clean_env() {
         ${UBSAN_OPTIONS+"UBSAN_OPTIONS=$UBSAN_OPTIONS"})
 }
 
+# clean_up_openbox_test LOG...: the EXIT trap of a test on Xvfb with openbox: stops what the test
+# started ($probe_pid, $program_pid, $openbox_pid, $xvfb_pid), youngest first, keeps the
+# pictures and the given logs after a failure, and removes the temporary folder.
+clean_up_openbox_test() {
+    local status=$?
+    stop_processes "$probe_pid" "$program_pid" "$openbox_pid" "$xvfb_pid"
+    if [[ -d $picture_dir ]]; then
+        rm -f "$picture_dir"/*.png "$picture_dir"/*.log
+        rmdir "$picture_dir" 2>/dev/null || true
+    fi
+    if [[ $status -ne 0 ]]; then
+        keep_evidence "$@"
+    fi
+    rm -rf "$work"
+    exit "$status"
+}
+
 # stop_processes PID...: ends those that still run, in that order; empty ones are skipped.
 stop_processes() {
     local pid

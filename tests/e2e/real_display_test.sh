@@ -48,19 +48,8 @@ openbox_pid=""
 program_pid=""
 probe_pid=""
 
-# Stops what this script started, youngest first, and keeps the evidence of a failure.
 cleanup() {
-    local status=$?
-    stop_processes "$probe_pid" "$program_pid" "$openbox_pid" "$xvfb_pid"
-    if [[ -d $picture_dir ]]; then
-        rm -f "$picture_dir"/*.png "$picture_dir"/*.log
-        rmdir "$picture_dir" 2>/dev/null || true
-    fi
-    if [[ $status -ne 0 ]]; then
-        keep_evidence program.log program-stderr.log
-    fi
-    rm -rf "$work"
-    exit "$status"
+    clean_up_openbox_test program.log program-stderr.log
 }
 set_traps
 
