@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -15,6 +16,12 @@ struct TwoDecimalCase {
     const char* separator;
     const char* expected;
 };
+
+// Names the case in test listings; GoogleTest would otherwise dump its bytes, pointers included,
+// which makes the test's name change from one build to the next.
+void PrintTo(const TwoDecimalCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class TwoDecimalText : public testing::TestWithParam<TwoDecimalCase> {};
 
