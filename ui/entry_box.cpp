@@ -49,8 +49,6 @@ void EntryBox::selectIndex(int index) {
     selected = currentIndex();
 }
 
-// The list opens on the entry in force; what the user typed stays in the field until an entry
-// is picked.
 // The list's popup is a window of its own, a child of the box.
 bool EntryBox::listIsOpen() const {
     for (const QWidget* widget = QApplication::activePopupWidget(); widget != nullptr;
@@ -62,6 +60,8 @@ bool EntryBox::listIsOpen() const {
     return false;
 }
 
+// The list opens on the entry in force; what the user typed stays in the field until an entry
+// is picked.
 void EntryBox::showPopup() {
     if (!popupBuilt) {
         popupBuilt = true;

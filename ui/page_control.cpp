@@ -44,7 +44,8 @@ protected:
                                 ? QStyle::State_Sunken | QStyle::State_On
                                 : QStyle::State_Raised;
             painter.drawControl(QStyle::CE_PushButton, button);
-            // The arrow keys switch pages from the tabs: the focus is on the page in front.
+            // The arrow keys switch pages from the tabs: the focus is on the tab of the page in
+            // front.
             if (i == currentIndex() && hasFocus() && focusCameByKeyboard(*this)) {
                 drawFocusRing(painter, button.rect);
             }

@@ -55,8 +55,7 @@ void TForm1::connectEvents() {
 // The page holds its start values from the moment the window is built: the boxes take their
 // entries from it.
 void TForm1::FormCreate() {
-    RBASE1->setEntryInForce(outputVoltagePage.baseEntry());
-    RMULT1->setEntryInForce(outputVoltagePage.multiplierEntry());
+    showEntriesInForce();
     // RES2 keeps its start text until the first click, but its hint is that of the start voltage.
     describe(RES2, calc::recomputeResistorPage(dialledPositions(), decimalSeparator).RES2Hint);
 }
@@ -82,6 +81,11 @@ void TForm1::RMULT1Exit() {
 void TForm1::showOutputVoltage(const calc::OutputVoltageTexts& texts) {
     write(RES, texts.RES);
     write(USORTIE, texts.USORTIE);
+    showEntriesInForce();
+}
+
+// The boxes step and open their lists from the entries of the values in force.
+void TForm1::showEntriesInForce() {
     RBASE1->setEntryInForce(outputVoltagePage.baseEntry());
     RMULT1->setEntryInForce(outputVoltagePage.multiplierEntry());
 }

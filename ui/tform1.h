@@ -40,6 +40,7 @@ private:
     void createControls();
     void connectEvents();
     void showOutputVoltage(const calc::OutputVoltageTexts& texts);
+    void showEntriesInForce();
     calc::DigitPositions dialledPositions() const;
     void placeOnScreen();
 
