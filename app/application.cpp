@@ -8,15 +8,7 @@
 #include "ui/tform1.h"
 #include "ui/window_font.h"
 
-int runApplication(int& argc, char** argv) {
-    // X11 where the session offers it, for the window's own frame and place (platform_choice.h).
-    preferX11(argc, argv);
-    // The window sets its own palette, fonts and style, so the desktop's theme would change
-    // nothing it shows; left aware, Qt would load GTK 3 on GNOME-like desktops to read them,
-    // which doubles the time to the first frame. A theme the user names in QT_QPA_PLATFORMTHEME
-    // is still loaded.
-    QGuiApplication::setDesktopSettingsAware(false);
-    QApplication application(argc, argv);
+void setUpApplication(QApplication& application) {
     // The name under which the task bar shows and groups the running program.
     QApplication::setApplicationName("ZORVENT");
     // Under Wayland the desktop links the window to its menu entry and icon by this name.
@@ -26,14 +18,26 @@ int runApplication(int& argc, char** argv) {
     QApplication::setStyle("Fusion");
     // The program speaks French whatever the user's language, Qt's own texts too (the edit
     // fields' menus). Without the translations installed, those stay in English.
-    QTranslator qtTexts;
-    if (qtTexts.load("qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTexts);
+    auto* qtTexts = new QTranslator(&application);
+    if (qtTexts->load("qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(qtTexts);
     }
     // The window's font is the application's too, from before the window is built: an edit
     // field lays out its text with the application's font before it takes its box's, which
     // would load a second family.
     QApplication::setFont(windowFont());
+}
+
+int runApplication(int& argc, char** argv) {
+    // X11 where the session offers it, for the window's own frame and place (platform_choice.h).
+    preferX11(argc, argv);
+    // The window sets its own palette, fonts and style, so the desktop's theme would change
+    // nothing it shows; left aware, Qt would load GTK 3 on GNOME-like desktops to read them,
+    // which doubles the time to the first frame. A theme the user names in QT_QPA_PLATFORMTHEME
+    // is still loaded.
+    QGuiApplication::setDesktopSettingsAware(false);
+    QApplication application(argc, argv);
+    setUpApplication(application);
 
     TForm1 Form1;
     Form1.show();

@@ -10,8 +10,8 @@
 #include <map>
 #include <string>
 
+#include "app/application.h"
 #include "ui/tform1.h"
-#include "ui/window_font.h"
 
 namespace {
 
@@ -59,9 +59,9 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
-    QApplication::setStyle("Fusion");
-    // As the program starts: without it the window would load a second font family.
-    QApplication::setFont(windowFont());
+    // As the program starts: without the application's font the window would load a second
+    // font family.
+    setUpApplication(application);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/application.h"
 #include "form1_driver.h"
 
 namespace {
@@ -60,7 +61,7 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "fr_FR.UTF-8");
     QApplication application(argc, argv);
-    QApplication::setStyle("Fusion");
+    setUpApplication(application);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
 
     const auto form = driver::openWindow();
