@@ -39,24 +39,24 @@ std::string outputVoltageText(float voltage, std::string_view decimalSeparator) 
 
 OutputVoltageTexts OutputVoltagePage::baseChanged(std::string_view selectedText,
                                                   std::string_view decimalSeparator) {
-    TXTBASE = selectedText;
-    lookUp(baseTable, TXTBASE, VBASE);
+    baseText = selectedText;
+    lookUp(baseTable, baseText, base);
     return recompute(decimalSeparator);
 }
 
 OutputVoltageTexts OutputVoltagePage::multiplierChanged(std::string_view selectedText,
                                                         std::string_view decimalSeparator) {
-    TXTMULT = selectedText;
-    lookUp(multiplierTable, TXTMULT, VMULT);
+    multiplierText = selectedText;
+    lookUp(multiplierTable, multiplierText, multiplier);
     return recompute(decimalSeparator);
 }
 
 int OutputVoltagePage::baseEntry() const {
-    return entryOf(baseTable, VBASE);
+    return entryOf(baseTable, base);
 }
 
 int OutputVoltagePage::multiplierEntry() const {
-    return entryOf(multiplierTable, VMULT);
+    return entryOf(multiplierTable, multiplier);
 }
 
 int OutputVoltagePage::baseEntryOnExit(int selectedIndex) const {
@@ -68,9 +68,9 @@ int OutputVoltagePage::multiplierEntryOnExit(int selectedIndex) const {
 }
 
 OutputVoltageTexts OutputVoltagePage::recompute(std::string_view decimalSeparator) {
-    VR1 = VBASE * VMULT;
-    VSORTIE = outputVoltage(std::int64_t{VR1} * 100);
-    return {integerText(VR1), outputVoltageText(VSORTIE, decimalSeparator)};
+    r1 = base * multiplier;
+    voltage = outputVoltage(std::int64_t{r1} * 100);
+    return {integerText(r1), outputVoltageText(voltage, decimalSeparator)};
 }
 
 }  // namespace calc

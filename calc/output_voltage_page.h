@@ -37,8 +37,8 @@ std::string outputVoltageText(float voltage, std::string_view decimalSeparator);
 
 // The texts of R1 in ohms and of the output voltage.
 struct OutputVoltageTexts {
-    std::string RES;
-    std::string USORTIE;
+    std::string r1;
+    std::string outputVoltage;
 
     bool operator==(const OutputVoltageTexts&) const = default;
 };
@@ -68,12 +68,12 @@ private:
     OutputVoltageTexts recompute(std::string_view decimalSeparator);
 
     // The start values, those the window's boxes and results show when it opens.
-    std::int32_t VBASE = 10;
-    std::int32_t VMULT = 1;
-    std::int32_t VR1 = 10;
-    std::string TXTBASE;
-    std::string TXTMULT;
-    float VSORTIE = 0;
+    std::int32_t base = 10;
+    std::int32_t multiplier = 1;
+    std::int32_t r1 = 10;
+    std::string baseText;
+    std::string multiplierText;
+    float voltage = 0;
 };
 
 }  // namespace calc

@@ -19,21 +19,21 @@ float stored(long double value) {
 ResistorPageUpdate recomputeResistorPage(DigitPositions positions,
                                          std::string_view decimalSeparator) {
     // The wanted voltage in hundredths of a volt; every partial sum is exact.
-    float VVOULUE = stored(positions.tens * 1000);
-    VVOULUE = stored(VVOULUE + static_cast<long double>(positions.volts * 100));
-    VVOULUE = stored(VVOULUE + static_cast<long double>(positions.tenths * 10));
-    VVOULUE = stored(VVOULUE + static_cast<long double>(positions.hundredths));
+    float wantedVoltage = stored(positions.tens * 1000);
+    wantedVoltage = stored(wantedVoltage + static_cast<long double>(positions.volts * 100));
+    wantedVoltage = stored(wantedVoltage + static_cast<long double>(positions.tenths * 10));
+    wantedVoltage = stored(wantedVoltage + static_cast<long double>(positions.hundredths));
 
-    const bool raisedToMinimum = VVOULUE < 126;
+    const bool raisedToMinimum = wantedVoltage < 126;
     if (raisedToMinimum) {
-        VVOULUE = 126;
+        wantedVoltage = 126;
     }
-    VVOULUE = stored(VVOULUE / 100.0L);
+    wantedVoltage = stored(wantedVoltage / 100.0L);
     // At 1,26 V or more the difference is about 0.01 or more: the quotients are finite.
-    const float VR1CALC = stored(220.0L / (1.25L / (VVOULUE - 1.25L)));
+    const float r1 = stored(220.0L / (1.25L / (wantedVoltage - 1.25L)));
     // The hint starts from R1 as shown, which has two decimals.
-    const auto r1Hundredths = std::llround(static_cast<long double>(VR1CALC) * 100);
-    return {raisedToMinimum, twoDecimalText(VR1CALC, decimalSeparator) + " ohms",
+    const auto r1Hundredths = std::llround(static_cast<long double>(r1) * 100);
+    return {raisedToMinimum, twoDecimalText(r1, decimalSeparator) + " ohms",
             standardValuesHint(r1Hundredths, decimalSeparator)};
 }
 

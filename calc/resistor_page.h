@@ -7,10 +7,10 @@ namespace calc {
 
 // The four digit spinners of the wanted voltage, 00,00 to 29,99 volts.
 struct DigitPositions {
-    int tens;        // FF22, 0 to 2
-    int volts;       // FF21, 0 to 9
-    int tenths;      // FF2A, 0 to 9
-    int hundredths;  // FF2B, 0 to 9
+    int tens;        // 0 to 2
+    int volts;       // 0 to 9
+    int tenths;      // 0 to 9
+    int hundredths;  // 0 to 9
 
     bool operator==(const DigitPositions&) const = default;
 };
@@ -23,9 +23,9 @@ struct ResistorPageUpdate {
     // True when the wanted voltage was below the minimum: the volts, tenths and hundredths
     // spinners are then set to the positions of `minimumPositions`.
     bool raisedToMinimum;
-    std::string RES2;
-    // RES2's tooltip and accessible description: the standard resistors around R1.
-    std::string RES2Hint{};
+    std::string r1;
+    // R1's tooltip and accessible description: the standard resistors around R1.
+    std::string r1Hint{};
 
     bool operator==(const ResistorPageUpdate&) const = default;
 };

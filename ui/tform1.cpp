@@ -57,7 +57,7 @@ void TForm1::connectEvents() {
 void TForm1::FormCreate() {
     showEntriesInForce();
     // RES2 keeps its start text until the first click, but its hint is that of the start voltage.
-    describe(RES2, calc::recomputeResistorPage(dialledPositions(), decimalSeparator).RES2Hint);
+    describe(RES2, calc::recomputeResistorPage(dialledPositions(), decimalSeparator).r1Hint);
 }
 
 void TForm1::RBASE1Change() {
@@ -79,8 +79,8 @@ void TForm1::RMULT1Exit() {
 }
 
 void TForm1::showOutputVoltage(const calc::OutputVoltageTexts& texts) {
-    write(RES, texts.RES);
-    write(USORTIE, texts.USORTIE);
+    write(RES, texts.r1);
+    write(USORTIE, texts.outputVoltage);
     showEntriesInForce();
 }
 
@@ -125,8 +125,8 @@ void TForm1::MAJF2() {
         writePosition(FR2A, FF2A);
         writePosition(FR2B, FF2B);
     }
-    write(RES2, update.RES2);
-    describe(RES2, update.RES2Hint);
+    write(RES2, update.r1);
+    describe(RES2, update.r1Hint);
 }
 
 bool TForm1::event(QEvent* event) {

@@ -12,7 +12,7 @@ namespace calc {
 
 // Readable failure messages.
 void PrintTo(const OutputVoltageTexts& texts, std::ostream* out) {
-    *out << "{RES \"" << texts.RES << "\", USORTIE \"" << texts.USORTIE << "\"}";
+    *out << "{r1 \"" << texts.r1 << "\", outputVoltage \"" << texts.outputVoltage << "\"}";
 }
 
 }  // namespace calc
@@ -99,8 +99,8 @@ TEST(OutputVoltagePage, FirstChangeWithoutEntryComputesTheStartValues) {
 
 TEST(OutputVoltagePage, SeparatorIsTheGivenOne) {
     calc::OutputVoltagePage page;
-    EXPECT_EQ(page.baseChanged(" 33", "\u066B").USORTIE, "1\u066B44 V");
-    EXPECT_EQ(page.multiplierChanged(" x 10", ".").USORTIE, "3.13 V");
+    EXPECT_EQ(page.baseChanged(" 33", "\u066B").outputVoltage, "1\u066B44 V");
+    EXPECT_EQ(page.multiplierChanged(" x 10", ".").outputVoltage, "3.13 V");
 }
 
 TEST(OutputVoltagePage, LeavingABoxWithoutEntryShowsTheEntryInForce) {

@@ -11,7 +11,7 @@ namespace calc {
 
 // Readable failure messages.
 void PrintTo(const ResistorPageUpdate& update, std::ostream* out) {
-    *out << "{raised " << update.raisedToMinimum << ", RES2 \"" << update.RES2 << "\"}";
+    *out << "{raised " << update.raisedToMinimum << ", r1 \"" << update.r1 << "\"}";
 }
 
 }  // namespace calc
@@ -23,7 +23,7 @@ using calc::ResistorPageUpdate;
 
 // The page's own texts; standard_values_test.cpp checks the hint.
 ResistorPageUpdate withoutHint(ResistorPageUpdate update) {
-    update.RES2Hint.clear();
+    update.r1Hint.clear();
     return update;
 }
 

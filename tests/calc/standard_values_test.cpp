@@ -102,7 +102,7 @@ TEST(StandardValues, EveryDialledVoltage) {
     for (const std::string separator : {",", "."}) {
         for (int n = 0; n <= 2999; ++n) {
             const calc::DigitPositions positions{n / 1000, n / 100 % 10, n / 10 % 10, n % 10};
-            EXPECT_EQ(calc::recomputeResistorPage(positions, separator).RES2Hint,
+            EXPECT_EQ(calc::recomputeResistorPage(positions, separator).r1Hint,
                       expectedHint(176LL * std::max(n, 126) - 22000, separator))
                 << "n = " << n;
         }
