@@ -1,6 +1,7 @@
 /// <reference lib="webworker" />
 // Keeps the whole site, one build at a time, so that the page works offline after one visit. A new
-// build is taken into a cache of its own before it serves anything; then the caches of earlier
+// build is taken into a cache of its own while the pages of the build in use go on with theirs;
+// it serves from the next visit after they are all closed, and only then do the caches of earlier
 // builds go. The site's files other than the page itself carry their content's hash in their
 // names, so a page never gets another build's script, style or module. The large icon, which only
 // an installing browser asks for, is kept when it is first asked for rather than on the first
@@ -25,7 +26,6 @@ worker.addEventListener("install", (event) => {
                     (file) => new Request(file, { cache: hashed.test(file) ? "default" : "no-cache" }),
                 ),
             );
-            await worker.skipWaiting();
         })(),
     );
 });
@@ -38,6 +38,7 @@ worker.addEventListener("activate", (event) => {
                     await caches.delete(name);
                 }
             }
+            // Pages open without a worker, as on the first visit, are kept from now on.
             await worker.clients.claim();
         })(),
     );
