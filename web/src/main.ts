@@ -1,5 +1,8 @@
-// Starts the page: the tabs at once, then the core, whose module the page preloads, and with it
-// both calculation pages; then the service worker that keeps the site for offline use.
+// Starts the page. The script runs as soon as it has arrived, while the page is still being
+// read: the core's module, which the page preloads, is compiled while the reader's decimal
+// separator is found out (the browser's number formats take a while to load the first time).
+// The tabs start once the page has been read, both calculation pages once the core is there too;
+// then the service worker that keeps the site for offline use.
 import { Core, instantiateCore } from "./core";
 import { decimalSeparator } from "./decimal_separator";
 import { setUpOutputVoltagePage } from "./output_voltage_page";
@@ -15,15 +18,25 @@ async function compileCore(url: string): Promise<WebAssembly.Module> {
     }
 }
 
+const pageRead = new Promise((done) => {
+    if (document.readyState === "loading") {
+        document.addEventListener("DOMContentLoaded", done);
+    } else {
+        done(null);
+    }
+});
+
 async function start(): Promise<void> {
-    setUpPageControl(document.querySelector('[role="tablist"]')!);
-    const coreUrl = document.querySelector<HTMLLinkElement>('link[rel="preload"]')!.href;
-    const core = new Core(await instantiateCore(await compileCore(coreUrl)));
-    core.setDecimalSeparator(decimalSeparator());
+    const compiling = compileCore(document.querySelector<HTMLLinkElement>('link[rel="preload"]')!.href);
+    const separator = decimalSeparator();
+    const core = new Core(await instantiateCore(await compiling));
+    core.setDecimalSeparator(separator);
+    await pageRead;
     setUpOutputVoltagePage(core);
     setUpResistorPage(core);
     document.documentElement.dataset.ready = "";
     navigator.serviceWorker?.register("sw.js");
 }
 
+pageRead.then(() => setUpPageControl(document.querySelector('[role="tablist"]')!));
 start();

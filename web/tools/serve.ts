@@ -21,6 +21,8 @@ const types: Record<string, string> = {
 // Starts serving a folder; a port of 0 takes any free one. Resolves once it listens.
 export function serveSite(folder: string, port: number): Promise<Server> {
     const root = resolve(folder);
+    // Each file is compressed once, as a static host keeps its compressed files.
+    const compressed = new Map<string, Buffer>();
     const server = createServer(async (request, response) => {
         const path = decodeURIComponent(new URL(request.url ?? "/", "http://localhost").pathname);
         const file = normalize(join(root, path.endsWith("/") ? `${path}index.html` : path));
@@ -46,7 +48,11 @@ export function serveSite(folder: string, port: number): Promise<Server> {
             return;
         }
         if (/\bgzip\b/.test(String(request.headers["accept-encoding"])) && extname(file) !== ".png") {
-            content = gzipSync(content, { level: 9 });
+            const key = file + etag;
+            if (!compressed.has(key)) {
+                compressed.set(key, gzipSync(content, { level: 9 }));
+            }
+            content = compressed.get(key)!;
             headers["Content-Encoding"] = "gzip";
         }
         response.writeHead(200, headers).end(content);
