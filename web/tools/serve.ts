@@ -26,8 +26,9 @@ export function serveSite(folder: string, port: number): Promise<Server> {
     const server = createServer(async (request, response) => {
         const path = decodeURIComponent(new URL(request.url ?? "/", "http://localhost").pathname);
         const file = normalize(join(root, path.endsWith("/") ? `${path}index.html` : path));
-        if (!file.startsWith(root + sep) || request.method !== "GET") {
-            response.writeHead(request.method === "GET" ? 404 : 405).end();
+        const method = request.method ?? "";
+        if (!["GET", "HEAD"].includes(method) || !file.startsWith(root + sep)) {
+            response.writeHead(["GET", "HEAD"].includes(method) ? 404 : 405).end();
             return;
         }
         let content: Buffer;
@@ -55,7 +56,7 @@ export function serveSite(folder: string, port: number): Promise<Server> {
             content = compressed.get(key)!;
             headers["Content-Encoding"] = "gzip";
         }
-        response.writeHead(200, headers).end(content);
+        response.writeHead(200, headers).end(method === "HEAD" ? undefined : content);
     });
     return new Promise((resolveListening) =>
         server.listen(port, "127.0.0.1", () => resolveListening(server)),
