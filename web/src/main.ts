@@ -27,7 +27,9 @@ const pageRead = new Promise((done) => {
 });
 
 async function start(): Promise<void> {
-    const compiling = compileCore(document.querySelector<HTMLLinkElement>('link[rel="preload"]')!.href);
+    const compiling = compileCore(
+        document.querySelector<HTMLLinkElement>('link[rel="preload"]')!.href,
+    );
     const separator = decimalSeparator();
     const core = new Core(await instantiateCore(await compiling));
     core.setDecimalSeparator(separator);

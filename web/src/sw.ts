@@ -23,7 +23,8 @@ worker.addEventListener("install", (event) => {
             const hashed = /-[0-9a-f]{8}\./;
             await cache.addAll(
                 FILES.map(
-                    (file) => new Request(file, { cache: hashed.test(file) ? "default" : "no-cache" }),
+                    (file) =>
+                        new Request(file, { cache: hashed.test(file) ? "default" : "no-cache" }),
                 ),
             );
         })(),

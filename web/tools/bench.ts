@@ -15,7 +15,9 @@ import { join } from "node:path";
 import { Core, instantiateCore } from "../src/core";
 import { serveSite } from "./serve";
 
-const { chromium } = createRequire(import.meta.url)("playwright-core") as typeof import("playwright-core");
+const { chromium } = createRequire(import.meta.url)(
+    "playwright-core",
+) as typeof import("playwright-core");
 
 const median = (values: number[]) => {
     const sorted = [...values].sort((a, b) => a - b);
@@ -27,7 +29,9 @@ const median = (values: number[]) => {
 async function writeStaticCopy(site: string, folder: string): Promise<void> {
     cpSync(site, folder, { recursive: true });
     const wasm = readdirSync(site).find((name) => /^core-[0-9a-f]{8}\.wasm$/.test(name))!;
-    const core = new Core(await instantiateCore(await WebAssembly.compile(readFileSync(join(site, wasm)))));
+    const core = new Core(
+        await instantiateCore(await WebAssembly.compile(readFileSync(join(site, wasm)))),
+    );
     core.setDecimalSeparator(",");
     const hint = core.recomputeResistorPage({ tens: 0, volts: 5, tenths: 0, hundredths: 0 }).r1Hint;
     const escaped = hint.replace(/&/g, "&amp;").replace(/</g, "&lt;");
@@ -143,22 +147,30 @@ async function main(): Promise<void> {
     rmSync(root, { recursive: true, force: true });
 
     const ms = (value: number) => value.toFixed(1).padStart(8);
-    console.log(`Cold loads from ${origin}, medians of ${rounds}, in ms from the start of navigation:`);
-    console.log("                                  first paint   first correct results");
-    console.log(`static copy (no script)         ${ms(median(loads.static.map((l) => l.firstPaint)))}        ${ms(median(loads.static.map((l) => l.results)))}`);
-    console.log(`page                            ${ms(median(loads.page.map((l) => l.firstPaint)))}        ${ms(median(loads.page.map((l) => l.results)))}`);
-    const ratios = loads.page.map((l, i) => l.results / loads.static[i].firstPaint);
+    const times = (of: Load[], time: keyof Load) => median(of.map((load) => load[time]));
+    const row = (name: string, of: Load[]) =>
+        `${name.padEnd(24)}${ms(times(of, "firstPaint"))}${ms(times(of, "results"))}`;
+    console.log(`Cold loads from ${origin}, medians of ${rounds}, ms from navigation start:`);
+    console.log(`${"".padEnd(24)}${"first".padStart(8)}${"first".padStart(8)}`);
+    console.log(`${"".padEnd(24)}${"paint".padStart(8)}${"results".padStart(8)}`);
+    console.log(row("static copy (no script)", loads.static));
+    console.log(row("page", loads.page));
+    const ratio = times(loads.page, "results") / times(loads.static, "firstPaint");
+    const ratios = loads.page.map((load, i) => load.results / loads.static[i].firstPaint);
     console.log(
-        `page's first correct results / static copy's first paint: ${(median(loads.page.map((l) => l.results)) / median(loads.static.map((l) => l.firstPaint))).toFixed(2)} ` +
+        `page's first results / static copy's first paint: ${ratio.toFixed(2)} ` +
             `(median of the rounds' ratios ${median(ratios).toFixed(2)}; budget 1.25)`,
     );
-    console.log(`Input to the answer, in ms, ${rounds} times each: median, highest`);
+    console.log(`Input to the answer, ms, ${rounds} times each:   median highest`);
     for (const [kind, name] of [
         ["click", "spinner click"],
         ["pick", "pick from a list"],
     ]) {
-        const line = (values: number[]) => `${ms(median(values))} ${ms(Math.max(...values))}`;
-        console.log(`${name.padEnd(17)} written ${line(latencies[kind + "Handled"])}   shown (end of the next frame) ${line(latencies[kind])}`);
+        const line = (values: number[]) => `${ms(median(values))}${ms(Math.max(...values))}`;
+        console.log(
+            `${name.padEnd(17)} written by the handler   ${line(latencies[kind + "Handled"])}`,
+        );
+        console.log(`${name.padEnd(17)} shown, end of next frame ${line(latencies[kind])}`);
     }
 }
 

@@ -37,7 +37,13 @@ async function bundle(entry: string, define: Record<string, string> = {}): Promi
 
 // The icon drawn from the SVG at a size, in 16 colours as the program's own icon.
 function icon(size: number): Uint8Array {
-    const drawn = execFileSync("rsvg-convert", ["-w", `${size}`, "-h", `${size}`, join(root, "assets/icon.svg")]);
+    const drawn = execFileSync("rsvg-convert", [
+        "-w",
+        `${size}`,
+        "-h",
+        `${size}`,
+        join(root, "assets/icon.svg"),
+    ]);
     return execFileSync("pngquant", ["--speed", "1", "--strip", "16", "-"], { input: drawn });
 }
 
@@ -87,7 +93,10 @@ async function main(): Promise<void> {
     // A build is known by its files and by the service worker that keeps them.
     const worker = readFileSync(join(web, "src/sw.ts"), "utf8");
     const build = hashOf(
-        [...files.entries()].map(([name, content]) => name + hashOf(content)).sort().join() + worker,
+        [...files.entries()]
+            .map(([name, content]) => name + hashOf(content))
+            .sort()
+            .join() + worker,
     );
     files.set(
         "sw.js",

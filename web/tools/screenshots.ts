@@ -6,7 +6,9 @@ import { createRequire } from "node:module";
 import { join } from "node:path";
 import { serveSite } from "./serve";
 
-const { chromium } = createRequire(import.meta.url)("playwright-core") as typeof import("playwright-core");
+const { chromium } = createRequire(import.meta.url)(
+    "playwright-core",
+) as typeof import("playwright-core");
 
 const [site, pictures] = process.argv.slice(2);
 const server = await serveSite(site, 0);
@@ -37,13 +39,20 @@ for (const [name, width, height] of [
     await page.goto(url);
     await page.waitForSelector("html[data-ready]");
     // 07,21 V: two up on the volts, two on the tenths, one on the hundredths.
-    for (const [spinner, clicks] of [["FF21", 2], ["FF2A", 2], ["FF2B", 1]] as const) {
+    for (const [spinner, clicks] of [
+        ["FF21", 2],
+        ["FF2A", 2],
+        ["FF2B", 1],
+    ] as const) {
         for (let i = 0; i < clicks; ++i) {
             await page.click(`#${spinner} > span:first-child`);
         }
     }
     await page.mouse.click(1, 1);
-    await page.screenshot({ path: join(pictures, `${name}-resistor.png`), fullPage: name === "web-phone" });
+    await page.screenshot({
+        path: join(pictures, `${name}-resistor.png`),
+        fullPage: name === "web-phone",
+    });
     if (name === "web-phone") {
         await page.click("#OngletF-tab");
         await page.click("#RBASE1-box button");
@@ -51,7 +60,10 @@ for (const [name, width, height] of [
         await page.click("#RMULT1-box button");
         await page.click('#RMULT1-list li:text-is(" x 100")');
         await page.mouse.click(1, 1);
-        await page.screenshot({ path: join(pictures, `${name}-output-voltage.png`), fullPage: true });
+        await page.screenshot({
+            path: join(pictures, `${name}-output-voltage.png`),
+            fullPage: true,
+        });
     }
     await context.close();
 }

@@ -48,7 +48,10 @@ export function serveSite(folder: string, port: number): Promise<Server> {
             response.writeHead(304, headers).end();
             return;
         }
-        if (/\bgzip\b/.test(String(request.headers["accept-encoding"])) && extname(file) !== ".png") {
+        if (
+            /\bgzip\b/.test(String(request.headers["accept-encoding"])) &&
+            extname(file) !== ".png"
+        ) {
             const key = file + etag;
             if (!compressed.has(key)) {
                 compressed.set(key, gzipSync(content, { level: 9 }));
