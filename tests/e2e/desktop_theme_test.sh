@@ -21,7 +21,7 @@ take_arguments "$@"
 [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || fail "no session bus: run under dbus-run-session"
 
 readonly window_width=792 window_height=566
-# The left tab, in window coordinates (ui/tform1_layout.cpp).
+# The left tab, in window coordinates (ui/main_window_layout.cpp).
 readonly left_tab_x=205 left_tab_y=340
 
 require_tools Xvfb openbox xdotool xprop xwininfo

@@ -30,7 +30,7 @@ scale=${6:-1}
 readonly screen_width=${screen%x*} screen_height=${screen#*x} scale
 readonly design=$((scale == 1 && screen_width >= 1280 && screen_height >= 1024))
 
-# The script sees the window only as pixels: it clicks and looks where ui/tform1_layout.cpp puts
+# The script sees the window only as pixels: it clicks and looks where ui/main_window_layout.cpp puts
 # the controls, so it restates their places here on purpose, and a control that moves fails it.
 # The window's size in screen pixels, and the tabs in window coordinates at the design size:
 readonly window_width=$((792 * scale)) window_height=$((566 * scale))

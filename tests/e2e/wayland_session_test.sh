@@ -21,7 +21,7 @@ if [[ $# -ne 4 ]]; then
 fi
 take_arguments "$@"
 
-# The window, without its frame (ui/tform1_layout.cpp).
+# The window, without its frame (ui/main_window_layout.cpp).
 readonly window_width=792 window_height=566
 # The compositor's screen fills the X server's.
 readonly screen_width=1024 screen_height=768

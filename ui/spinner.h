@@ -8,11 +8,11 @@
 // A pair of arrow buttons without an edit field, stacked vertically: the upper arrow raises the
 // position by one, the lower arrow lowers it, within a range and without wrapping around. The
 // window shows the value itself, so it only listens to clicked().
-class UpDown : public QWidget {
+class Spinner : public QWidget {
     Q_OBJECT
 
 public:
-    explicit UpDown(QWidget* parent = nullptr);
+    explicit Spinner(QWidget* parent = nullptr);
 
     int position() const { return m_position; }
     // Clamps into the range. Raises nothing: only the user's steps do.
@@ -23,6 +23,11 @@ public:
     // A maximum below the minimum is taken as the minimum, as QAbstractSlider does. The position
     // is clamped into the new range; nothing is raised.
     void setRange(int minimum, int maximum);
+
+    // A step as the user makes it (through assistive technology, say): raises clicked() when it
+    // moves the position, nothing at a range end.
+    void stepUp() { step(Arrow::Up); }
+    void stepDown() { step(Arrow::Down); }
 
     QSize sizeHint() const override;
 
@@ -42,8 +47,6 @@ protected:
 
 private:
     enum class Arrow { None, Up, Down };
-
-    friend class UpDownAccessible;
 
     QRect arrowRect(Arrow arrow) const;
     Arrow arrowAt(QPoint point) const;
