@@ -60,15 +60,7 @@ bool EntryBox::listIsOpen() const {
 // The list opens on the entry in force; what the user typed stays in the field until an entry
 // is picked.
 void EntryBox::showPopup() {
-    if (!popupBuilt) {
-        popupBuilt = true;
-        // Builds the popup and hands it what the box has taken since it was made.
-        for (const QEvent::Type change :
-             {QEvent::StyleChange, QEvent::FontChange, QEvent::PaletteChange}) {
-            QEvent event(change);
-            QComboBox::changeEvent(&event);
-        }
-    }
+    popupBuilt = true;
     QComboBox::showPopup();
     if (entryInForce >= 0) {
         const QModelIndex entry = model()->index(entryInForce, modelColumn(), rootModelIndex());
