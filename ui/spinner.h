@@ -64,6 +64,11 @@ private:
     Arrow m_held = Arrow::None;
     // Whether the pointer is still over the held arrow: only then is it sunken and repeating.
     bool m_heldUnderPointer = false;
+    // Repeats the step while an arrow is held. QAbstractButton's auto-repeat would do it for a
+    // whole button, but here both arrows are one control with one focus and one accessible spin
+    // box; split into two child buttons, the arrows would take the mouse from the spinner and show
+    // as buttons to screen readers. Nor do its signals give a step on the press and one per repeat:
+    // pressed() comes again whenever the pointer returns over the held arrow, clicked() on release.
     QTimer m_repeatTimer;
     WheelNotches m_wheel;
 };
