@@ -17,11 +17,8 @@ void write(ResultLabel* label, const std::string& text) {
     label->setResult(QString::fromStdString(text));
 }
 
-// A tooltip that a screen reader reads too, as the label's description.
-void describe(QLabel* label, const std::string& description) {
-    const QString text = QString::fromStdString(description);
-    label->setToolTip(text);
-    label->setAccessibleDescription(text);
+void writeHint(ResultLabel* label, const std::string& hint) {
+    label->setHint(QString::fromStdString(hint));
 }
 
 // A digit label shows its spinner's position, sized to it as every label is.
@@ -55,8 +52,8 @@ void MainWindow::connectEvents() {
 void MainWindow::setStartState() {
     showEntriesInForce();
     // R1 keeps its start text until the first step, but its hint is that of the start voltage.
-    describe(computedR1Result,
-             calc::recomputeResistorPage(dialledPositions(), decimalSeparator).r1Hint);
+    writeHint(computedR1Result,
+              calc::recomputeResistorPage(dialledPositions(), decimalSeparator).r1Hint);
 }
 
 void MainWindow::recomputeFromBase() {
@@ -112,7 +109,7 @@ void MainWindow::recomputeResistorPage() {
         }
     }
     write(computedR1Result, update.r1);
-    describe(computedR1Result, update.r1Hint);
+    writeHint(computedR1Result, update.r1Hint);
 }
 
 bool MainWindow::event(QEvent* event) {
