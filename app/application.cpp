@@ -5,7 +5,8 @@
 #include <QTranslator>
 
 #include "app/platform_choice.h"
-#include "ui/tform1.h"
+#include "ui/accessible/accessible_interfaces.h"
+#include "ui/main_window.h"
 #include "ui/window_font.h"
 
 void setUpApplication(QApplication& application) {
@@ -26,6 +27,7 @@ void setUpApplication(QApplication& application) {
     // field lays out its text with the application's font before it takes its box's, which
     // would load a second family.
     QApplication::setFont(windowFont());
+    installAccessibleInterfaces();
 }
 
 int runApplication(int& argc, char** argv) {
@@ -39,7 +41,7 @@ int runApplication(int& argc, char** argv) {
     QApplication application(argc, argv);
     setUpApplication(application);
 
-    TForm1 Form1;
-    Form1.show();
+    MainWindow window;
+    window.show();
     return QApplication::exec();
 }

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/application.h"
-#include "ui/tform1.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void firstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(firstFrame<BareWindow>)->Name("bare window")->Unit(benchmark::kMillisecond);
-BENCHMARK(firstFrame<TForm1>)->Name("Form1")->Unit(benchmark::kMillisecond);
+BENCHMARK(firstFrame<MainWindow>)->Name("Form1")->Unit(benchmark::kMillisecond);
 
 // Prints the usual table, then the ratio of the two windows' times.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -1,8 +1,6 @@
 #include "ui/entry_box.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -12,7 +10,6 @@
 #include <QWheelEvent>
 #include <cstdlib>
 
-#include "ui/accessible_factory.h"
 #include "ui/focus_ring.h"
 
 EntryBox::EntryBox(QWidget* parent) : QComboBox(parent) {
@@ -63,15 +60,7 @@ bool EntryBox::listIsOpen() const {
 // The list opens on the entry in force; what the user typed stays in the field until an entry
 // is picked.
 void EntryBox::showPopup() {
-    if (!popupBuilt) {
-        popupBuilt = true;
-        // Builds the popup and hands it what the box has taken since it was made.
-        for (const QEvent::Type change :
-             {QEvent::StyleChange, QEvent::FontChange, QEvent::PaletteChange}) {
-            QEvent event(change);
-            QComboBox::changeEvent(&event);
-        }
-    }
+    popupBuilt = true;
     QComboBox::showPopup();
     if (entryInForce >= 0) {
         const QModelIndex entry = model()->index(entryInForce, modelColumn(), rootModelIndex());
@@ -175,72 +164,3 @@ void EntryBox::userEdited(const QString& text) {
     }
     emit changed();
 }
-
-// Screen readers name the box after its label, the label whose buddy it is, and read the text of
-// its field as its value. (Qt's own interface names an editable box by its text on Linux, so
-// that a user would hear " 10" rather than what the box is for.) The list and the field are its
-// children, as in Qt's.
-class EntryBoxAccessible : public QAccessibleWidget {
-public:
-    explicit EntryBoxAccessible(EntryBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
-
-    int childCount() const override { return 2; }
-
-    QAccessibleInterface* child(int index) const override {
-        switch (index) {
-            case 0:
-                return QAccessible::queryAccessibleInterface(box()->view());
-            case 1:
-                return QAccessible::queryAccessibleInterface(box()->lineEdit());
-            default:
-                return nullptr;
-        }
-    }
-
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        if (child->object() == box()->view()) {
-            return 0;
-        }
-        return child->object() == box()->lineEdit() ? 1 : -1;
-    }
-
-    QAccessibleInterface* childAt(int x, int y) const override {
-        const QLineEdit* field = box()->lineEdit();
-        const QRect onScreen(field->mapToGlobal(QPoint(0, 0)), field->size());
-        return onScreen.contains(x, y) ? child(1) : nullptr;
-    }
-
-    QString text(QAccessible::Text type) const override {
-        if (type == QAccessible::Value) {
-            return box()->lineEdit()->text();
-        }
-        return QAccessibleWidget::text(type);
-    }
-
-    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
-
-    void doAction(const QString& actionName) override {
-        if (actionName != showMenuAction() && actionName != pressAction()) {
-            return;
-        }
-        if (box()->listIsOpen()) {
-            box()->hidePopup();
-        } else {
-            box()->showPopup();
-        }
-    }
-
-private:
-    EntryBox* box() const { return static_cast<EntryBox*>(widget()); }
-};
-
-namespace {
-
-void installEntryBoxAccessible() {
-    QAccessible::installFactory(createAccessible<EntryBox, EntryBoxAccessible>);
-}
-
-}  // namespace
-
-// Registered as the application starts, so that no window has to remember it.
-Q_COREAPP_STARTUP_FUNCTION(installEntryBoxAccessible)

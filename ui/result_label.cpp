@@ -1,11 +1,8 @@
 #include "ui/result_label.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
-#include <QCoreApplication>
-#include <algorithm>
-
-#include "ui/accessible_factory.h"
+#include <QHelpEvent>
+#include <QToolTip>
 
 void ResultLabel::setResult(const QString& text) {
     const QString before = this->text();
@@ -17,93 +14,20 @@ void ResultLabel::setResult(const QString& text) {
     }
 }
 
-// Qt's own interface for a label names it by its text, or by its accessible name alone, which
-// would hide the result: here the name says what the result is and the text interface holds it.
-class ResultLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    explicit ResultLabelAccessible(ResultLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) {
-            return static_cast<QAccessibleTextInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
+// Qt leaves a tooltip that is showing as it was when the widget's tooltip changes: it is shown
+// again with the new text, from the point it opened at, so that it stays in its place.
+void ResultLabel::setHint(const QString& hint) {
+    const bool showing = QToolTip::isVisible() && QToolTip::text() == toolTip();
+    setToolTip(hint);
+    setAccessibleDescription(hint);
+    if (showing) {
+        QToolTip::showText(tooltipPoint, hint, this);
     }
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        state.selectableText = true;
-        return state;
-    }
-
-    QString text(QAccessible::Text type) const override {
-        if (type == QAccessible::Value) {
-            return shown();
-        }
-        return QAccessibleWidget::text(type);
-    }
-
-    QString text(int startOffset, int endOffset) const override {
-        if (startOffset < 0 || endOffset < startOffset) {
-            return {};
-        }
-        return shown().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(shown().size()); }
-
-    // Each character's box on the screen, from the font's advances along the one line.
-    QRect characterRect(int offset) const override {
-        if (offset < 0 || offset >= characterCount()) {
-            return {};
-        }
-        const QFontMetrics metrics = label()->fontMetrics();
-        const QRect contents = label()->contentsRect();
-        const int x = contents.left() + metrics.horizontalAdvance(shown().left(offset));
-        const QRect box(x, contents.top(), metrics.horizontalAdvance(shown().at(offset)),
-                        metrics.height());
-        return box.translated(label()->mapToGlobal(QPoint(0, 0)));
-    }
-    int offsetAtPoint(const QPoint& point) const override {
-        for (int offset = 0; offset < characterCount(); ++offset) {
-            if (characterRect(offset).contains(point)) {
-                return offset;
-            }
-        }
-        return -1;
-    }
-
-    // Read-only text without a cursor or a selection.
-    void selection(int, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = 0;
-    }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = std::clamp(offset, 0, characterCount());
-        *endOffset = *startOffset;
-        return {};
-    }
-
-private:
-    ResultLabel* label() const { return static_cast<ResultLabel*>(widget()); }
-    QString shown() const { return label()->text(); }
-};
-
-namespace {
-
-void installResultLabelAccessible() {
-    QAccessible::installFactory(createAccessible<ResultLabel, ResultLabelAccessible>);
 }
 
-}  // namespace
-
-// Registered as the application starts, so that no window has to remember it.
-Q_COREAPP_STARTUP_FUNCTION(installResultLabelAccessible)
+bool ResultLabel::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        tooltipPoint = static_cast<QHelpEvent*>(event)->globalPos();
+    }
+    return QLabel::event(event);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPoint>
 
 // A label that shows a computed result. Screen readers name it after what the result is (its
 // accessible name), read the result as its text and hear of every new one.
@@ -12,4 +13,15 @@ public:
 
     // Shows a new result, the label sized to it so that a longer one is never cut off.
     void setResult(const QString& text);
+
+    // A hint about the result: its tooltip, and its description for screen readers. A tooltip
+    // already showing the old hint shows the new one at once, where Qt placed it.
+    void setHint(const QString& hint);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    // Where the pointer rested when the tooltip last opened: Qt places a tooltip from there.
+    QPoint tooltipPoint;
 };

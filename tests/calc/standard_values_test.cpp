@@ -38,15 +38,6 @@ std::string valueText(long long hundredths, const std::string& separator) {
     return std::to_string(hundredths / 100) + " Ω";
 }
 
-// Vout = 1.25 + R / 176 V for R in ohms, exactly: (22000 + hundredths) / 176 hundredths of a volt.
-std::string voltageText(long long hundredths, const std::string& separator) {
-    if (22000 + hundredths >= 3000 * 176) {
-        return "Trop forte";
-    }
-    return expected::hundredthsText(expected::roundedHalfUp(22000 + hundredths, 176), separator) +
-           " V";
-}
-
 // The hint from a search through every value and every pair.
 std::string expectedHint(long long r1, const std::string& separator) {
     const std::vector<long long> values = e24Values();
@@ -61,7 +52,8 @@ std::string expectedHint(long long r1, const std::string& separator) {
         }
     }
     const auto entry = [&](long long value) {
-        return valueText(value, separator) + " → " + voltageText(value, separator);
+        return valueText(value, separator) + " → " +
+               expected::outputVoltageTextOfHundredths(value, separator);
     };
     std::string hint;
     if (below == r1) {
@@ -92,8 +84,8 @@ std::string expectedHint(long long r1, const std::string& separator) {
         (sum < r1 ? "−" : "+") +
         expected::hundredthsText(expected::roundedHalfUp(bestDistance * 10000, r1), separator);
     return hint + "\nEn série : " + valueText(larger, separator) + " + " +
-           valueText(smaller, separator) + " → " + voltageText(sum, separator) + " (écart " +
-           deviation + " %)";
+           valueText(smaller, separator) + " → " +
+           expected::outputVoltageTextOfHundredths(sum, separator) + " (écart " + deviation + " %)";
 }
 
 // Every dialled voltage, those below 01,26 V raised to it: the page's R1, 1.76 n - 220 ohms for n
@@ -103,7 +95,7 @@ TEST(StandardValues, EveryDialledVoltage) {
         for (int n = 0; n <= 2999; ++n) {
             const calc::DigitPositions positions{n / 1000, n / 100 % 10, n / 10 % 10, n % 10};
             EXPECT_EQ(calc::recomputeResistorPage(positions, separator).r1Hint,
-                      expectedHint(176LL * std::max(n, 126) - 22000, separator))
+                      expectedHint(expected::resistorHundredths(n), separator))
                 << "n = " << n;
         }
     }

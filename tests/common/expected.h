@@ -20,27 +20,26 @@ inline long long roundedHalfUp(long long numerator, long long denominator) {
     return (2 * numerator + denominator) / (2 * denominator);
 }
 
-// The output voltage 1.25 + R1 / 176 for R1 in ohms, in hundredths of a volt times 176: exact.
-inline long long outputVoltageTimes176(long long r1) {
-    return 22000 + 100 * r1;
+// The output voltage 1.25 + R1 / 176 for R1 in hundredths of an ohm, in hundredths of a volt
+// times 176: exact.
+inline long long outputVoltageTimes176(long long r1Hundredths) {
+    return 22000 + r1Hundredths;
 }
 
-// From 30 V up, by the exact value, the page writes "Trop forte".
-inline bool outputVoltageTooHigh(long long r1) {
-    return outputVoltageTimes176(r1) >= 30 * 100 * 176;
-}
-
-// The output voltage in hundredths of a volt, rounded half up.
-inline long long outputVoltageHundredths(long long r1) {
-    return roundedHalfUp(outputVoltageTimes176(r1), 176);
-}
-
-// "6,93 V", or "Trop forte".
-inline std::string outputVoltageText(long long r1, const std::string& separator) {
-    if (outputVoltageTooHigh(r1)) {
+// "6,93 V" for R1 in hundredths of an ohm, rounded half up; from 30 V up, by the exact value,
+// "Trop forte".
+inline std::string outputVoltageTextOfHundredths(long long r1Hundredths,
+                                                 const std::string& separator) {
+    if (outputVoltageTimes176(r1Hundredths) >= 30 * 100 * 176) {
         return "Trop forte";
     }
-    return hundredthsText(outputVoltageHundredths(r1), separator) + " V";
+    return hundredthsText(roundedHalfUp(outputVoltageTimes176(r1Hundredths), 176), separator) +
+           " V";
+}
+
+// The same for R1 in ohms, as the output-voltage page composes it.
+inline std::string outputVoltageText(long long r1, const std::string& separator) {
+    return outputVoltageTextOfHundredths(100 * r1, separator);
 }
 
 // The lowest wanted voltage, 1.26 V, in hundredths: a lower one is raised to it.

@@ -13,35 +13,20 @@ set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=display_test_lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/display_test_lib.sh"
 
-if [[ $# -ne 4 ]]; then
-    echo "usage: dbus-run-session -- $0 PROGRAM REGION_DIGEST CLOSE_REQUEST PICTURE_DIR" >&2
-    exit 2
-fi
-take_arguments "$@"
+cleanup() {
+    clean_up_openbox_test program-stderr.log
+}
+begin_display_test "" 0 Xvfb openbox xdotool xprop xwininfo -- "$@"
 [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || fail "no session bus: run under dbus-run-session"
 
 readonly window_width=792 window_height=566
-# The left tab, in window coordinates (ui/tform1_layout.cpp).
+# The left tab, in window coordinates (ui/main_window_layout.cpp).
 readonly left_tab_x=205 left_tab_y=340
 
-require_tools Xvfb openbox xdotool xprop xwininfo
 # Without Qt's GTK theme this test would prove nothing: the package is what loads GTK 3.
 gtk_theme=$(find /usr/lib/*/qt6/plugins/platformthemes -name 'libqgtk3.so' 2>/dev/null | head -n 1)
 [[ -n $gtk_theme ]] || fail "Qt's GTK theme is missing (qt6-gtk-platformtheme)"
 
-make_work
-display=""
-xvfb_pid=""
-openbox_pid=""
-program_pid=""
-probe_pid=""
-
-cleanup() {
-    clean_up_openbox_test program-stderr.log
-}
-set_traps
-
-set_clean_env
 clean_env+=(DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS")
 x() {
     "${clean_env[@]}" DISPLAY="$display" "$@"

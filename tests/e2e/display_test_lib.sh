@@ -5,13 +5,34 @@
 # window), $window_width and $window_height (the window's size in screen pixels) and, for probe,
 # the coproc PROBE running region_digest serve.
 
-# take_arguments "$@": reads the arguments the tests begin with, PROGRAM REGION_DIGEST
-# CLOSE_REQUEST PICTURE_DIR.
-take_arguments() {
+# begin_display_test MORE_USAGE MORE_ARGUMENTS TOOL... -- "$@": how every display test begins.
+# Takes the arguments PROGRAM REGION_DIGEST CLOSE_REQUEST PICTURE_DIR, followed by at most
+# MORE_ARGUMENTS optional ones that MORE_USAGE names (exits with 2 and the usage otherwise), fails
+# unless each TOOL is installed, makes the temporary folder and the clean environment, and has the
+# caller's cleanup function run however the script ends.
+begin_display_test() {
+    local more_usage=$1 more_arguments=$2
+    shift 2
+    local -a tools=()
+    while [[ $1 != -- ]]; do
+        tools+=("$1")
+        shift
+    done
+    shift
+    if (($# < 4 || $# > 4 + more_arguments)); then
+        echo "usage: $0 PROGRAM REGION_DIGEST CLOSE_REQUEST PICTURE_DIR${more_usage:+ $more_usage}" >&2
+        exit 2
+    fi
     program=$1
     region_digest=$2
     close_request=$3
     picture_dir=$4
+    require_tools "${tools[@]}"
+    make_work
+    # The processes the cleanup stops; a test sets those it starts.
+    display="" xvfb_pid="" openbox_pid="" program_pid="" probe_pid=""
+    set_traps
+    set_clean_env
 }
 
 # require_tools TOOL...: fails unless each is installed.

@@ -16,11 +16,10 @@ set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=display_test_lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/display_test_lib.sh"
 
-if [[ $# -lt 4 || $# -gt 6 ]]; then
-    echo "usage: $0 PROGRAM REGION_DIGEST CLOSE_REQUEST PICTURE_DIR [SCREEN [SCALE]]" >&2
-    exit 2
-fi
-take_arguments "$@"
+cleanup() {
+    clean_up_openbox_test program.log program-stderr.log
+}
+begin_display_test "[SCREEN [SCALE]]" 2 Xvfb openbox xdotool xprop xwininfo -- "$@"
 screen=${5:-1280x1024}
 scale=${6:-1}
 [[ $screen =~ ^[0-9]+x[0-9]+$ && $scale =~ ^[1-9]$ ]] || {
@@ -30,7 +29,7 @@ scale=${6:-1}
 readonly screen_width=${screen%x*} screen_height=${screen#*x} scale
 readonly design=$((scale == 1 && screen_width >= 1280 && screen_height >= 1024))
 
-# The script sees the window only as pixels: it clicks and looks where ui/tform1_layout.cpp puts
+# The script sees the window only as pixels: it clicks and looks where ui/main_window_layout.cpp puts
 # the controls, so it restates their places here on purpose, and a control that moves fails it.
 # The window's size in screen pixels, and the tabs in window coordinates at the design size:
 readonly window_width=$((792 * scale)) window_height=$((566 * scale))
@@ -40,20 +39,6 @@ readonly tabs_x=15 tabs_y=328 tabs_width=767 tabs_height=185 tab_width=380 tab_g
 readonly -a rbase1_place=(489 40 53 24) rmult1_place=(549 40 81 24)
 readonly -a result_place=(519 96 160 29) ff2b_place=(588 40 16 28)
 
-require_tools Xvfb openbox xdotool xprop xwininfo
-make_work
-display=""
-xvfb_pid=""
-openbox_pid=""
-program_pid=""
-probe_pid=""
-
-cleanup() {
-    clean_up_openbox_test program.log program-stderr.log
-}
-set_traps
-
-set_clean_env
 x() {
     "${clean_env[@]}" DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$@"
 }

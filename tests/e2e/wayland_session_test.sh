@@ -15,29 +15,6 @@ set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=display_test_lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/display_test_lib.sh"
 
-if [[ $# -ne 4 ]]; then
-    echo "usage: $0 PROGRAM REGION_DIGEST CLOSE_REQUEST PICTURE_DIR" >&2
-    exit 2
-fi
-take_arguments "$@"
-
-# The window, without its frame (ui/tform1_layout.cpp).
-readonly window_width=792 window_height=566
-# The compositor's screen fills the X server's.
-readonly screen_width=1024 screen_height=768
-# Weston's background, plain, so that a window stands out from it.
-readonly background=204060
-readonly socket=zorvent-test
-
-require_tools Xvfb weston Xwayland xdotool xprop xwininfo
-make_work
-xvfb_display=""
-xwayland_display=""
-xvfb_pid=""
-weston_pid=""
-program_pid=""
-probe_pid=""
-
 # Stops what this script started, youngest first, and keeps the pictures, with the evidence of a
 # failure.
 cleanup() {
@@ -52,9 +29,19 @@ cleanup() {
     rm -rf "$work"
     exit "$status"
 }
-set_traps
+xvfb_display=""
+xwayland_display=""
+weston_pid=""
+begin_display_test "" 0 Xvfb weston Xwayland xdotool xprop xwininfo -- "$@"
 
-set_clean_env
+# The window, without its frame (ui/main_window_layout.cpp).
+readonly window_width=792 window_height=566
+# The compositor's screen fills the X server's.
+readonly screen_width=1024 screen_height=768
+# Weston's background, plain, so that a window stands out from it.
+readonly background=204060
+readonly socket=zorvent-test
+
 # What a GNOME session on Wayland gives the programs it starts.
 session_env=("${clean_env[@]}" XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME
     WAYLAND_DISPLAY="$socket")

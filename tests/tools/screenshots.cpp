@@ -13,7 +13,7 @@
 #include <cstdio>
 
 #include "app/application.h"
-#include "form1_driver.h"
+#include "window_driver.h"
 
 namespace {
 
@@ -71,11 +71,11 @@ int main(int argc, char* argv[]) {
     driver::pick(driver::find<EntryBox>(*form, "RMULT1"), " x 100");
     driver::pick(driver::find<EntryBox>(*form, "RBASE1"), " 27");
     for (int i = 0; i < 2; ++i) {
-        driver::clickArrow(driver::find<UpDown>(*form, "FF21"), true);
+        driver::clickArrow(driver::find<Spinner>(*form, "FF21"), true);
     }
-    driver::clickArrow(driver::find<UpDown>(*form, "FF2A"), true);
-    driver::clickArrow(driver::find<UpDown>(*form, "FF2A"), true);
-    driver::clickArrow(driver::find<UpDown>(*form, "FF2B"), true);
+    driver::clickArrow(driver::find<Spinner>(*form, "FF2A"), true);
+    driver::clickArrow(driver::find<Spinner>(*form, "FF2A"), true);
+    driver::clickArrow(driver::find<Spinner>(*form, "FF2B"), true);
     // No blinking text cursor in the pictures.
     QApplication::focusWidget()->clearFocus();
 

@@ -5,8 +5,9 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include "form1_driver.h"
 #include "regional_separator.h"
+#include "window_driver.h"
+#include "window_test.h"
 
 using driver::find;
 
@@ -30,13 +31,10 @@ QString readText(const QWidget& form, const char* name) {
 
 Q_DECLARE_METATYPE(QAccessible::Role)
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { form = driver::openWindow(); }
-    void cleanup() { form.reset(); }
-
     void namesRolesAndValues_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QAccessible::Role>("role");
@@ -128,9 +126,6 @@ private slots:
         }
         QVERIFY(!text->characterRect(text->characterCount()).isValid());
     }
-
-private:
-    std::unique_ptr<TForm1> form;
 };
 
 QTEST_MAIN(AccessibilityTest)

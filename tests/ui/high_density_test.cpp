@@ -5,8 +5,9 @@
 #include <QtTest>
 #include <cmath>
 
-#include "form1_driver.h"
 #include "layout_checks.h"
+#include "window_driver.h"
+#include "window_test.h"
 
 using driver::find;
 
@@ -79,7 +80,7 @@ QString blurred(QWidget* control) {
 
 }  // namespace
 
-class HighDensityTest : public QObject {
+class HighDensityTest : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -87,8 +88,6 @@ private slots:
         QVERIFY2(qgetenv("QT_SCALE_FACTOR") == QByteArray::number(density),
                  "run this test with QT_SCALE_FACTOR=2");
     }
-    void init() { form = driver::openWindow(); }
-    void cleanup() { form.reset(); }
 
     void windowDoublesInDevicePixels() {
         QCOMPARE(form->size(), QSize(792, 566));
@@ -118,7 +117,7 @@ private slots:
             for (EntryBox* box : form->findChildren<EntryBox*>()) {
                 controls << box;
             }
-            for (UpDown* spinner : form->findChildren<UpDown*>()) {
+            for (Spinner* spinner : form->findChildren<Spinner*>()) {
                 controls << spinner;
             }
             for (QWidget* control : controls) {
@@ -131,9 +130,6 @@ private slots:
     }
 
     void noLabelRunsIntoAnother() { layout::checkNoLabelRunsIntoAnotherAnywhere(*form); }
-
-private:
-    std::unique_ptr<TForm1> form;
 };
 
 QTEST_MAIN(HighDensityTest)

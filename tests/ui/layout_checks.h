@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "form1_driver.h"
+#include "window_driver.h"
 
 namespace layout {
 

@@ -3,8 +3,9 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include "form1_driver.h"
 #include "regional_separator.h"
+#include "window_driver.h"
+#include "window_test.h"
 
 using driver::find;
 
@@ -15,18 +16,17 @@ const QString mark = "(mark)";
 
 }  // namespace
 
-class OutputVoltagePageTest : public QObject {
+class OutputVoltagePageTest : public WindowTest {
     Q_OBJECT
 
-private slots:
-    void init() {
-        form = driver::openWindow();
+protected:
+    void windowOpened() override {
         driver::showPage(*form, 0);
         base = find<EntryBox>(*form, "RBASE1");
         multiplier = find<EntryBox>(*form, "RMULT1");
     }
-    void cleanup() { form.reset(); }
 
+private slots:
     void startTexts() {
         QCOMPARE(text("RES"), "10");
         QCOMPARE(text("USORTIE"), "1,31 V");
@@ -88,8 +88,7 @@ private slots:
         QCOMPARE(text("RES"), "47");
         QCOMPARE(text("USORTIE"), regional("1,52 V"));
         // The results are written again even at start, with the regional separator.
-        cleanup();
-        init();
+        reopenWindow();
         type(multiplier, "x");
         QCOMPARE(text("RES"), "10");
         QCOMPARE(text("USORTIE"), regional("1,31 V"));
@@ -146,8 +145,7 @@ private slots:
         QCOMPARE(base->currentText(), " 10");
         QCOMPARE(base->selectedIndex(), 0);
 
-        cleanup();
-        init();
+        reopenWindow();
         multiplier->setFocus();
         leave(multiplier, false);
         QCOMPARE(multiplier->currentText(), " x 1");
@@ -315,7 +313,6 @@ private:
         QVERIFY(!box->hasFocus());
     }
 
-    std::unique_ptr<TForm1> form;
     EntryBox* base = nullptr;
     EntryBox* multiplier = nullptr;
 };

@@ -16,8 +16,8 @@
 #include <span>
 #include <vector>
 
-#include "form1_driver.h"
 #include "regional_separator.h"
+#include "window_driver.h"
 
 using driver::find;
 
@@ -235,7 +235,7 @@ private:
         multiplier = find<EntryBox>(*form, "RMULT1");
         tabs = find<PageControl>(*form, "PageControl1")->tabBar();
         for (std::size_t i = 0; i < spinners.size(); ++i) {
-            spinners[i] = find<UpDown>(*form, spinnerNames[i]);
+            spinners[i] = find<Spinner>(*form, spinnerNames[i]);
         }
         model = Model{};
     }
@@ -663,11 +663,11 @@ private:
     int step = 0;
     std::deque<QString> history;
     Model model;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     EntryBox* base = nullptr;
     EntryBox* multiplier = nullptr;
     QTabBar* tabs = nullptr;
-    std::array<UpDown*, 4> spinners{};
+    std::array<Spinner*, 4> spinners{};
 };
 
 QTEST_MAIN(RandomWalkTest)

@@ -7,8 +7,9 @@
 #include <array>
 
 #include "calc/standard_values.h"
-#include "form1_driver.h"
 #include "regional_separator.h"
+#include "window_driver.h"
+#include "window_test.h"
 
 using driver::find;
 
@@ -19,20 +20,16 @@ using Digits = std::array<int, 4>;
 
 }  // namespace
 
-class ResistorPageTest : public QObject {
+class ResistorPageTest : public WindowTest {
     Q_OBJECT
 
-private slots:
-    void init() {
-        form = driver::openWindow();
-        spinners = {find<UpDown>(*form, "FF22"), find<UpDown>(*form, "FF21"),
-                    find<UpDown>(*form, "FF2A"), find<UpDown>(*form, "FF2B")};
-    }
-    void cleanup() {
-        QToolTip::hideText();
-        form.reset();
+protected:
+    void windowOpened() override {
+        spinners = {find<Spinner>(*form, "FF22"), find<Spinner>(*form, "FF21"),
+                    find<Spinner>(*form, "FF2A"), find<Spinner>(*form, "FF2B")};
     }
 
+private slots:
     void startTexts() {
         QCOMPARE(shownDigits(), "05,00");
         QCOMPARE(text("Label36"), "Volts");
@@ -138,13 +135,13 @@ private slots:
         QFETCH(QString, spinnerCode);
         QFETCH(bool, up);
         QFETCH(int, clicksToTheEnd);
-        UpDown* clicked = spinner(spinnerCode[0]);
+        Spinner* clicked = spinner(spinnerCode[0]);
         for (int i = 0; i < clicksToTheEnd; ++i) {
             driver::clickArrow(clicked, up);
         }
         const QString digits = shownDigits();
         find<QLabel>(*form, "RES2")->setText("untouched");
-        QSignalSpy spy(clicked, &UpDown::clicked);
+        QSignalSpy spy(clicked, &Spinner::clicked);
         driver::clickArrow(clicked, up);
         QCOMPARE(spy.count(), 0);
         QCOMPARE(shownDigits(), digits);
@@ -196,7 +193,7 @@ private slots:
     }
 
     void holdingAnArrowRepeatsEachStepThroughTheHandler() {
-        UpDown* tenths = spinners[2];
+        Spinner* tenths = spinners[2];
         const QPoint up(tenths->width() / 2, tenths->height() / 4);
         QTest::mousePress(tenths, Qt::LeftButton, {}, up);
         QTRY_COMPARE_WITH_TIMEOUT(tenths->position(), 9, 5000);
@@ -237,7 +234,7 @@ private:
     }
 
     // T, v, t, h: tens, volts, tenths, hundredths.
-    UpDown* spinner(QChar code) const {
+    Spinner* spinner(QChar code) const {
         return spinners[static_cast<std::size_t>(QString("Tvth").indexOf(code))];
     }
 
@@ -268,8 +265,7 @@ private:
         }
     }
 
-    std::unique_ptr<TForm1> form;
-    std::array<UpDown*, 4> spinners{};
+    std::array<Spinner*, 4> spinners{};
 };
 
 QTEST_MAIN(ResistorPageTest)

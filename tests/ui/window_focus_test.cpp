@@ -5,7 +5,8 @@
 #include <QtTest>
 
 #include "contrast.h"
-#include "form1_driver.h"
+#include "window_driver.h"
+#include "window_test.h"
 
 using driver::find;
 
@@ -32,16 +33,13 @@ QImage picture(QWidget* control) {
 
 }  // namespace
 
-class WindowFocusTest : public QObject {
+class WindowFocusTest : public WindowTest {
     Q_OBJECT
 
-private slots:
-    void init() {
-        form = driver::openWindow();
-        tabs = find<PageControl>(*form, "PageControl1")->tabBar();
-    }
-    void cleanup() { form.reset(); }
+protected:
+    void windowOpened() override { tabs = find<PageControl>(*form, "PageControl1")->tabBar(); }
 
+private slots:
     // The focus before the clicks: where the start left it, on a spinner, or in a box with an
     // entry picked (the box keeps it). Then three clicks on the tabs, in every order.
     void tabClicksKeepTheFocusOnTheTabs_data() {
@@ -66,7 +64,7 @@ private slots:
             driver::pick(box, box->itemText(1));
             QCOMPARE(QApplication::focusWidget(), box);
         } else if (focus.startsWith("F")) {
-            driver::clickArrow(find<UpDown>(*form, qPrintable(focus)), true);
+            driver::clickArrow(find<Spinner>(*form, qPrintable(focus)), true);
             QCOMPARE(QApplication::focusWidget(), find<QWidget>(*form, qPrintable(focus)));
         }
         const QStringList before = everythingShown(*form);
@@ -129,7 +127,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TForm1> form;
     QTabBar* tabs = nullptr;
 };
 

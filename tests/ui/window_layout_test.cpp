@@ -1,5 +1,5 @@
 // The window as it opens: its settings, every control's place, text, font and colour, and
-// what is actually rendered. The places and sizes written here restate ui/tform1_layout.cpp on
+// what is actually rendered. The places and sizes written here restate ui/main_window_layout.cpp on
 // purpose: the window is laid out to the pixel, and those exact pixels are what this test guards.
 
 #include <QFontInfo>
@@ -9,9 +9,10 @@
 #include <QtTest>
 
 #include "contrast.h"
-#include "form1_driver.h"
 #include "layout_checks.h"
 #include "ui/svg_picture.h"
+#include "window_driver.h"
+#include "window_test.h"
 
 using driver::find;
 
@@ -22,13 +23,10 @@ const QColor navy(0x00, 0x00, 0x80);
 
 }  // namespace
 
-class WindowLayoutTest : public QObject {
+class WindowLayoutTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { form = driver::openWindow(); }
-    void cleanup() { form.reset(); }
-
     void windowSettings() {
         QCOMPARE(form->objectName(), "Form1");
         QCOMPARE(form->windowTitle(), "Pelisande");
@@ -119,10 +117,10 @@ private slots:
         row("Label10", "OngletC", "QLabel", {123, 104, 0, 0},
             "- RESISTANCE R1 OBTENUE PAR CALCULS :", 16, true);
         row("RES2", "OngletC", "QLabel", {519, 96, 0, 0}, "660,0 ohms", 24, true, false, navy);
-        row("FF21", "OngletC", "UpDown", {540, 40, 16, 28});
-        row("FF22", "OngletC", "UpDown", {520, 40, 16, 29});
-        row("FF2A", "OngletC", "UpDown", {568, 40, 16, 28});
-        row("FF2B", "OngletC", "UpDown", {588, 40, 16, 28});
+        row("FF21", "OngletC", "Spinner", {540, 40, 16, 28});
+        row("FF22", "OngletC", "Spinner", {520, 40, 16, 29});
+        row("FF2A", "OngletC", "Spinner", {568, 40, 16, 28});
+        row("FF2B", "OngletC", "Spinner", {588, 40, 16, 28});
     }
 
     void controls() {
@@ -164,7 +162,7 @@ private slots:
             QCOMPARE(box->palette().color(QPalette::Text), colour);
             QCOMPARE(box->cursor().shape(), Qt::PointingHandCursor);
         }
-        if (qobject_cast<UpDown*>(control) != nullptr) {
+        if (qobject_cast<Spinner*>(control) != nullptr) {
             QCOMPARE(control->cursor().shape(), Qt::PointingHandCursor);
         }
 
@@ -215,7 +213,7 @@ private slots:
         QFETCH(int, maximum);
         QFETCH(int, position);
         QFETCH(QString, accessibleName);
-        const UpDown* spinner = find<UpDown>(*form, QTest::currentDataTag());
+        const Spinner* spinner = find<Spinner>(*form, QTest::currentDataTag());
         QCOMPARE(spinner->minimum(), 0);
         QCOMPARE(spinner->maximum(), maximum);
         QCOMPARE(spinner->position(), position);
@@ -344,9 +342,6 @@ private slots:
     }
 
     void noLabelRunsIntoAnother() { layout::checkNoLabelRunsIntoAnotherAnywhere(*form); }
-
-private:
-    std::unique_ptr<TForm1> form;
 };
 
 QTEST_MAIN(WindowLayoutTest)

@@ -1,4 +1,4 @@
-#include "ui/up_down.h"
+#include "ui/spinner.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "contrast.h"
+#include "ui/accessible/accessible_interfaces.h"
 
 namespace {
 
@@ -100,10 +101,11 @@ Q_DECLARE_METATYPE(Change)
 
 // The spinner sits in a window between two buttons, as on the page, at the size the page gives
 // it, with the range of a digit.
-class UpDownTest : public QObject {
+class SpinnerTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { installAccessibleInterfaces(); }
     void init();
     void cleanup();
 
@@ -153,12 +155,12 @@ private slots:
     void accessibleSetValueEndsWhenTheWindowMovesThePosition();
 
 private:
-    QPoint upper() const { return {m_upDown->width() / 2, m_upDown->height() / 4}; }
-    QPoint lower() const { return {m_upDown->width() / 2, m_upDown->height() * 3 / 4}; }
-    QRect upperHalf() const { return {0, 0, m_upDown->width(), m_upDown->height() / 2}; }
+    QPoint upper() const { return {m_spinner->width() / 2, m_spinner->height() / 4}; }
+    QPoint lower() const { return {m_spinner->width() / 2, m_spinner->height() * 3 / 4}; }
+    QRect upperHalf() const { return {0, 0, m_spinner->width(), m_spinner->height() / 2}; }
     QRect lowerHalf() const {
-        const int top = m_upDown->height() / 2;
-        return {0, top, m_upDown->width(), m_upDown->height() - top};
+        const int top = m_spinner->height() / 2;
+        return {0, top, m_spinner->width(), m_spinner->height() - top};
     }
     void useStyle(const QString& name);
     QImage render(qreal ratio = 1) const;
@@ -166,25 +168,25 @@ private:
     std::unique_ptr<QStyle> m_style;
     std::unique_ptr<QWidget> m_window;
     QPushButton* m_before = nullptr;
-    UpDown* m_upDown = nullptr;
+    Spinner* m_spinner = nullptr;
     QPushButton* m_after = nullptr;
     // The position as each clicked() found it.
     QList<int> m_positionsAtSignal;
 };
 
-void UpDownTest::init() {
+void SpinnerTest::init() {
     m_window = std::make_unique<QWidget>();
     m_window->resize(120, 60);
     m_before = new QPushButton(QStringLiteral("<"), m_window.get());
     m_before->setGeometry(4, 16, 30, 28);
-    m_upDown = new UpDown(m_window.get());
-    m_upDown->setGeometry(50, 16, 16, 28);
-    m_upDown->setRange(0, 9);
+    m_spinner = new Spinner(m_window.get());
+    m_spinner->setGeometry(50, 16, 16, 28);
+    m_spinner->setRange(0, 9);
     m_after = new QPushButton(QStringLiteral(">"), m_window.get());
     m_after->setGeometry(80, 16, 30, 28);
     m_positionsAtSignal.clear();
-    connect(m_upDown, &UpDown::clicked, this,
-            [this] { m_positionsAtSignal.append(m_upDown->position()); });
+    connect(m_spinner, &Spinner::clicked, this,
+            [this] { m_positionsAtSignal.append(m_spinner->position()); });
 
     m_window->show();
     m_window->activateWindow();
@@ -193,26 +195,26 @@ void UpDownTest::init() {
     QTRY_VERIFY(m_before->hasFocus());
 }
 
-void UpDownTest::cleanup() {
+void SpinnerTest::cleanup() {
     m_window.reset();
     m_style.reset();
 }
 
-void UpDownTest::useStyle(const QString& name) {
+void SpinnerTest::useStyle(const QString& name) {
     m_style.reset(QStyleFactory::create(name));
     QVERIFY2(m_style, qPrintable(name));
-    m_upDown->setStyle(m_style.get());
+    m_spinner->setStyle(m_style.get());
 }
 
-QImage UpDownTest::render(qreal ratio) const {
-    QImage image(m_upDown->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+QImage SpinnerTest::render(qreal ratio) const {
+    QImage image(m_spinner->size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    image.fill(m_upDown->palette().color(QPalette::Window));
-    m_upDown->render(&image);
+    image.fill(m_spinner->palette().color(QPalette::Window));
+    m_spinner->render(&image);
     return image;
 }
 
-void UpDownTest::clickSteps_data() {
+void SpinnerTest::clickSteps_data() {
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("y");
     QTest::addColumn<int>("start");
@@ -233,23 +235,23 @@ void UpDownTest::clickSteps_data() {
     QTest::newRow("lower arrow from the maximum") << 28 << 21 << 9 << 8;
 }
 
-void UpDownTest::clickSteps() {
+void SpinnerTest::clickSteps() {
     QFETCH(int, height);
     QFETCH(int, y);
     QFETCH(int, start);
     QFETCH(int, expected);
-    m_upDown->resize(16, height);
-    m_upDown->setPosition(start);
-    QSignalSpy spy(m_upDown, &UpDown::clicked);
+    m_spinner->resize(16, height);
+    m_spinner->setPosition(start);
+    QSignalSpy spy(m_spinner, &Spinner::clicked);
 
-    QTest::mouseClick(m_upDown, Qt::LeftButton, {}, QPoint(8, y));
+    QTest::mouseClick(m_spinner, Qt::LeftButton, {}, QPoint(8, y));
 
-    QCOMPARE(m_upDown->position(), expected);
+    QCOMPARE(m_spinner->position(), expected);
     QCOMPARE(spy.count(), std::abs(expected - start));
     QCOMPARE(m_positionsAtSignal, walk(start, expected));
 }
 
-void UpDownTest::doubleClickStepsTwice_data() {
+void SpinnerTest::doubleClickStepsTwice_data() {
     QTest::addColumn<bool>("onUpper");
     QTest::addColumn<int>("expected");
 
@@ -257,21 +259,21 @@ void UpDownTest::doubleClickStepsTwice_data() {
     QTest::newRow("lower arrow") << false << 2;
 }
 
-void UpDownTest::doubleClickStepsTwice() {
+void SpinnerTest::doubleClickStepsTwice() {
     QFETCH(bool, onUpper);
     QFETCH(int, expected);
-    m_upDown->setPosition(4);
-    QSignalSpy spy(m_upDown, &UpDown::clicked);
+    m_spinner->setPosition(4);
+    QSignalSpy spy(m_spinner, &Spinner::clicked);
 
     // Through the window, so that Qt itself turns the second press into a double-click.
-    const QPoint point = m_upDown->mapTo(m_window.get(), onUpper ? upper() : lower());
+    const QPoint point = m_spinner->mapTo(m_window.get(), onUpper ? upper() : lower());
     QTest::mouseDClick(m_window->windowHandle(), Qt::LeftButton, {}, point);
 
-    QCOMPARE(m_upDown->position(), expected);
+    QCOMPARE(m_spinner->position(), expected);
     QCOMPARE(spy.count(), 2);
 }
 
-void UpDownTest::keySteps_data() {
+void SpinnerTest::keySteps_data() {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("expected");
@@ -282,22 +284,22 @@ void UpDownTest::keySteps_data() {
     QTest::newRow("down at the minimum") << Qt::Key_Down << 0 << 0;
 }
 
-void UpDownTest::keySteps() {
+void SpinnerTest::keySteps() {
     QFETCH(Qt::Key, key);
     QFETCH(int, start);
     QFETCH(int, expected);
-    m_upDown->setPosition(start);
-    m_upDown->setFocus();
-    QTRY_VERIFY(m_upDown->hasFocus());
-    QSignalSpy spy(m_upDown, &UpDown::clicked);
+    m_spinner->setPosition(start);
+    m_spinner->setFocus();
+    QTRY_VERIFY(m_spinner->hasFocus());
+    QSignalSpy spy(m_spinner, &Spinner::clicked);
 
-    QTest::keyClick(m_upDown, key);
+    QTest::keyClick(m_spinner, key);
 
-    QCOMPARE(m_upDown->position(), expected);
+    QCOMPARE(m_spinner->position(), expected);
     QCOMPARE(spy.count(), std::abs(expected - start));
 }
 
-void UpDownTest::wheelStepsByTheNotch_data() {
+void SpinnerTest::wheelStepsByTheNotch_data() {
     QTest::addColumn<int>("start");
     QTest::addColumn<QList<int>>("deltas");  // angle deltas of the wheel events, in turn
     QTest::addColumn<int>("expected");
@@ -314,50 +316,50 @@ void UpDownTest::wheelStepsByTheNotch_data() {
 
 // One step a notch, as a click on an arrow: each raises clicked(), a blocked one nothing. The
 // wheel also gives the spinner the focus, so that the arrow keys go on from there.
-void UpDownTest::wheelStepsByTheNotch() {
+void SpinnerTest::wheelStepsByTheNotch() {
     QFETCH(int, start);
     QFETCH(QList<int>, deltas);
     QFETCH(int, expected);
-    m_upDown->setPosition(start);
-    QSignalSpy spy(m_upDown, &UpDown::clicked);
+    m_spinner->setPosition(start);
+    QSignalSpy spy(m_spinner, &Spinner::clicked);
 
     for (const int delta : deltas) {
-        const QPoint middle = m_upDown->rect().center();
-        QWheelEvent event(middle, m_upDown->mapToGlobal(middle), {}, {0, delta}, Qt::NoButton,
+        const QPoint middle = m_spinner->rect().center();
+        QWheelEvent event(middle, m_spinner->mapToGlobal(middle), {}, {0, delta}, Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(m_upDown, &event);
+        QApplication::sendEvent(m_spinner, &event);
         QVERIFY(event.isAccepted());
     }
 
-    QCOMPARE(m_upDown->position(), expected);
+    QCOMPARE(m_spinner->position(), expected);
     QCOMPARE(m_positionsAtSignal, walk(start, expected));
-    QCOMPARE(m_upDown->focusPolicy(), Qt::WheelFocus);
+    QCOMPARE(m_spinner->focusPolicy(), Qt::WheelFocus);
 }
 
-void UpDownTest::walkAcrossTheRange_data() {
+void SpinnerTest::walkAcrossTheRange_data() {
     QTest::addColumn<bool>("byKeys");
 
     QTest::newRow("clicks") << false;
     QTest::newRow("keys") << true;
 }
 
-void UpDownTest::walkAcrossTheRange() {
+void SpinnerTest::walkAcrossTheRange() {
     QFETCH(bool, byKeys);
-    m_upDown->setFocus();
-    QTRY_VERIFY(m_upDown->hasFocus());
-    QSignalSpy spy(m_upDown, &UpDown::clicked);
+    m_spinner->setFocus();
+    QTRY_VERIFY(m_spinner->hasFocus());
+    QSignalSpy spy(m_spinner, &Spinner::clicked);
     const auto stepUp = [&] {
         if (byKeys) {
-            QTest::keyClick(m_upDown, Qt::Key_Up);
+            QTest::keyClick(m_spinner, Qt::Key_Up);
         } else {
-            QTest::mouseClick(m_upDown, Qt::LeftButton, {}, upper());
+            QTest::mouseClick(m_spinner, Qt::LeftButton, {}, upper());
         }
     };
     const auto stepDown = [&] {
         if (byKeys) {
-            QTest::keyClick(m_upDown, Qt::Key_Down);
+            QTest::keyClick(m_spinner, Qt::Key_Down);
         } else {
-            QTest::mouseClick(m_upDown, Qt::LeftButton, {}, lower());
+            QTest::mouseClick(m_spinner, Qt::LeftButton, {}, lower());
         }
     };
 
@@ -365,17 +367,17 @@ void UpDownTest::walkAcrossTheRange() {
     for (int i = 0; i < 12; ++i) {
         stepUp();
     }
-    QCOMPARE(m_upDown->position(), 9);
+    QCOMPARE(m_spinner->position(), 9);
     QCOMPARE(spy.count(), 9);
     for (int i = 0; i < 12; ++i) {
         stepDown();
     }
-    QCOMPARE(m_upDown->position(), 0);
+    QCOMPARE(m_spinner->position(), 0);
     QCOMPARE(spy.count(), 18);
     QCOMPARE(m_positionsAtSignal, walk(0, 9) + walk(9, 0));
 }
 
-void UpDownTest::setPositionClampsSilently_data() {
+void SpinnerTest::setPositionClampsSilently_data() {
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("expected");
 
@@ -385,19 +387,19 @@ void UpDownTest::setPositionClampsSilently_data() {
     QTest::newRow("below") << -3 << 0;
 }
 
-void UpDownTest::setPositionClampsSilently() {
+void SpinnerTest::setPositionClampsSilently() {
     QFETCH(int, position);
     QFETCH(int, expected);
-    m_upDown->setPosition(4);
-    QSignalSpy spy(m_upDown, &UpDown::clicked);
+    m_spinner->setPosition(4);
+    QSignalSpy spy(m_spinner, &Spinner::clicked);
 
-    m_upDown->setPosition(position);
+    m_spinner->setPosition(position);
 
-    QCOMPARE(m_upDown->position(), expected);
+    QCOMPARE(m_spinner->position(), expected);
     QCOMPARE(spy.count(), 0);
 }
 
-void UpDownTest::setRangeClampsSilently_data() {
+void SpinnerTest::setRangeClampsSilently_data() {
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
     QTest::addColumn<int>("expectedMaximum");
@@ -409,42 +411,42 @@ void UpDownTest::setRangeClampsSilently_data() {
     QTest::newRow("maximum below the minimum") << 7 << 3 << 7 << 7;
 }
 
-void UpDownTest::setRangeClampsSilently() {
+void SpinnerTest::setRangeClampsSilently() {
     QFETCH(int, minimum);
     QFETCH(int, maximum);
     QFETCH(int, expectedMaximum);
     QFETCH(int, expectedPosition);
-    m_upDown->setPosition(4);
-    QSignalSpy spy(m_upDown, &UpDown::clicked);
+    m_spinner->setPosition(4);
+    QSignalSpy spy(m_spinner, &Spinner::clicked);
 
-    m_upDown->setRange(minimum, maximum);
+    m_spinner->setRange(minimum, maximum);
 
-    QCOMPARE(m_upDown->minimum(), minimum);
-    QCOMPARE(m_upDown->maximum(), expectedMaximum);
-    QCOMPARE(m_upDown->position(), expectedPosition);
+    QCOMPARE(m_spinner->minimum(), minimum);
+    QCOMPARE(m_spinner->maximum(), expectedMaximum);
+    QCOMPARE(m_spinner->position(), expectedPosition);
     QCOMPARE(spy.count(), 0);
 }
 
-void UpDownTest::holdingRepeats_data() {
+void SpinnerTest::holdingRepeats_data() {
     QTest::addColumn<bool>("onUpper");
 
     QTest::newRow("upper arrow") << true;
     QTest::newRow("lower arrow") << false;
 }
 
-void UpDownTest::holdingRepeats() {
+void SpinnerTest::holdingRepeats() {
     QFETCH(bool, onUpper);
     const QPoint point = onUpper ? upper() : lower();
     const int direction = onUpper ? 1 : -1;
-    m_upDown->setRange(0, 1000);
-    m_upDown->setPosition(500);
-    QSignalSpy spy(m_upDown, &UpDown::clicked);
-    const auto moved = [&] { return std::abs(m_upDown->position() - 500); };
+    m_spinner->setRange(0, 1000);
+    m_spinner->setPosition(500);
+    QSignalSpy spy(m_spinner, &Spinner::clicked);
+    const auto moved = [&] { return std::abs(m_spinner->position() - 500); };
     QElapsedTimer clock;
     clock.start();
 
-    QTest::mousePress(m_upDown, Qt::LeftButton, {}, point);
-    QCOMPARE(m_upDown->position(), 500 + direction);
+    QTest::mousePress(m_spinner, Qt::LeftButton, {}, point);
+    QCOMPARE(m_spinner->position(), 500 + direction);
     QCOMPARE(spy.count(), 1);
 
     QTRY_VERIFY_WITH_TIMEOUT(moved() >= 2, kChangeTimeoutMs);
@@ -452,17 +454,17 @@ void UpDownTest::holdingRepeats() {
              qPrintable(QStringLiteral("first repeat after %1 ms").arg(clock.elapsed())));
     // The press and at least three repeats.
     QTRY_VERIFY_WITH_TIMEOUT(moved() >= 4, kChangeTimeoutMs);
-    QTest::mouseRelease(m_upDown, Qt::LeftButton, {}, point);
-    const int released = m_upDown->position();
+    QTest::mouseRelease(m_spinner, Qt::LeftButton, {}, point);
+    const int released = m_spinner->position();
     QCOMPARE(spy.count(), moved());
 
     QTest::qWait(kQuietMs);
-    QCOMPARE(m_upDown->position(), released);
+    QCOMPARE(m_spinner->position(), released);
     QCOMPARE(spy.count(), moved());
     QCOMPARE(m_positionsAtSignal, walk(500, released));
 }
 
-void UpDownTest::holdingAtRangeEndRaisesNothing_data() {
+void SpinnerTest::holdingAtRangeEndRaisesNothing_data() {
     QTest::addColumn<bool>("onUpper");
     QTest::addColumn<int>("position");
 
@@ -470,49 +472,49 @@ void UpDownTest::holdingAtRangeEndRaisesNothing_data() {
     QTest::newRow("lower arrow at the minimum") << false << 0;
 }
 
-void UpDownTest::holdingAtRangeEndRaisesNothing() {
+void SpinnerTest::holdingAtRangeEndRaisesNothing() {
     QFETCH(bool, onUpper);
     QFETCH(int, position);
     const QPoint point = onUpper ? upper() : lower();
-    m_upDown->setPosition(position);
-    QSignalSpy spy(m_upDown, &UpDown::clicked);
+    m_spinner->setPosition(position);
+    QSignalSpy spy(m_spinner, &Spinner::clicked);
 
-    QTest::mousePress(m_upDown, Qt::LeftButton, {}, point);
+    QTest::mousePress(m_spinner, Qt::LeftButton, {}, point);
     QTest::qWait(kHoldMs);
-    QTest::mouseRelease(m_upDown, Qt::LeftButton, {}, point);
+    QTest::mouseRelease(m_spinner, Qt::LeftButton, {}, point);
 
-    QCOMPARE(m_upDown->position(), position);
+    QCOMPARE(m_spinner->position(), position);
     QCOMPARE(spy.count(), 0);
 }
 
-void UpDownTest::leavingTheArrowStopsTheRepeat_data() {
+void SpinnerTest::leavingTheArrowStopsTheRepeat_data() {
     QTest::addColumn<QPoint>("away");
 
     QTest::newRow("out of the spinner") << QPoint(8, -10);
     QTest::newRow("onto the other arrow") << QPoint(8, 21);
 }
 
-void UpDownTest::leavingTheArrowStopsTheRepeat() {
+void SpinnerTest::leavingTheArrowStopsTheRepeat() {
     QFETCH(QPoint, away);
-    m_upDown->setRange(0, 1000);
-    m_upDown->setPosition(500);
-    QSignalSpy spy(m_upDown, &UpDown::clicked);
+    m_spinner->setRange(0, 1000);
+    m_spinner->setPosition(500);
+    QSignalSpy spy(m_spinner, &Spinner::clicked);
 
-    QTest::mousePress(m_upDown, Qt::LeftButton, {}, upper());
-    QTRY_VERIFY_WITH_TIMEOUT(m_upDown->position() >= 502, kChangeTimeoutMs);
-    QTest::mouseMove(m_upDown, away);
-    const int left = m_upDown->position();
+    QTest::mousePress(m_spinner, Qt::LeftButton, {}, upper());
+    QTRY_VERIFY_WITH_TIMEOUT(m_spinner->position() >= 502, kChangeTimeoutMs);
+    QTest::mouseMove(m_spinner, away);
+    const int left = m_spinner->position();
     QTest::qWait(kQuietMs);
-    QCOMPARE(m_upDown->position(), left);
+    QCOMPARE(m_spinner->position(), left);
 
     // Back on the arrow, still held, it goes on.
-    QTest::mouseMove(m_upDown, upper());
-    QTRY_VERIFY_WITH_TIMEOUT(m_upDown->position() > left, kChangeTimeoutMs);
-    QTest::mouseRelease(m_upDown, Qt::LeftButton, {}, upper());
-    QCOMPARE(spy.count(), m_upDown->position() - 500);
+    QTest::mouseMove(m_spinner, upper());
+    QTRY_VERIFY_WITH_TIMEOUT(m_spinner->position() > left, kChangeTimeoutMs);
+    QTest::mouseRelease(m_spinner, Qt::LeftButton, {}, upper());
+    QCOMPARE(spy.count(), m_spinner->position() - 500);
 }
 
-void UpDownTest::interruptionStopsTheRepeat_data() {
+void SpinnerTest::interruptionStopsTheRepeat_data() {
     QTest::addColumn<Interruption>("interruption");
     QTest::addColumn<int>("atSignal");
 
@@ -526,24 +528,24 @@ void UpDownTest::interruptionStopsTheRepeat_data() {
 
 // The window may answer a step by disabling or hiding the spinner or by opening a modal dialog;
 // the release then never comes to the spinner, which must stop by itself.
-void UpDownTest::interruptionStopsTheRepeat() {
+void SpinnerTest::interruptionStopsTheRepeat() {
     QFETCH(Interruption, interruption);
     QFETCH(int, atSignal);
-    m_upDown->setRange(0, 1000);
-    m_upDown->setPosition(500);
-    QSignalSpy spy(m_upDown, &UpDown::clicked);
+    m_spinner->setRange(0, 1000);
+    m_spinner->setPosition(500);
+    QSignalSpy spy(m_spinner, &Spinner::clicked);
     QDialog dialog(m_window.get());
     dialog.setModal(true);
-    connect(m_upDown, &UpDown::clicked, &dialog, [&] {
+    connect(m_spinner, &Spinner::clicked, &dialog, [&] {
         if (spy.count() != atSignal) {
             return;
         }
         switch (interruption) {
             case Interruption::Disabled:
-                m_upDown->setEnabled(false);
+                m_spinner->setEnabled(false);
                 break;
             case Interruption::Hidden:
-                m_upDown->hide();
+                m_spinner->hide();
                 break;
             case Interruption::ModalDialog:
                 dialog.show();
@@ -551,7 +553,7 @@ void UpDownTest::interruptionStopsTheRepeat() {
         }
     });
 
-    QTest::mousePress(m_upDown, Qt::LeftButton, {}, upper());
+    QTest::mousePress(m_spinner, Qt::LeftButton, {}, upper());
     QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= atSignal, kChangeTimeoutMs);
     if (interruption == Interruption::ModalDialog) {
         // The dialog takes the activation through the window system, a moment later.
@@ -562,29 +564,29 @@ void UpDownTest::interruptionStopsTheRepeat() {
     const int stopped = spy.count();
     QTest::qWait(kHoldMs);
     QCOMPARE(spy.count(), stopped);
-    QCOMPARE(m_upDown->position(), 500 + stopped);
+    QCOMPARE(m_spinner->position(), 500 + stopped);
 
     dialog.hide();
-    m_upDown->setEnabled(true);
-    m_upDown->show();
-    QTest::mouseRelease(m_upDown, Qt::LeftButton, {}, upper());
+    m_spinner->setEnabled(true);
+    m_spinner->show();
+    QTest::mouseRelease(m_spinner, Qt::LeftButton, {}, upper());
 }
 
-void UpDownTest::takesFocusByTabAndClick() {
+void SpinnerTest::takesFocusByTabAndClick() {
     QTest::keyClick(m_before, Qt::Key_Tab);
-    QTRY_VERIFY(m_upDown->hasFocus());
-    QTest::keyClick(m_upDown, Qt::Key_Tab);
+    QTRY_VERIFY(m_spinner->hasFocus());
+    QTest::keyClick(m_spinner, Qt::Key_Tab);
     QTRY_VERIFY(m_after->hasFocus());
     QTest::keyClick(m_after, Qt::Key_Backtab);
-    QTRY_VERIFY(m_upDown->hasFocus());
+    QTRY_VERIFY(m_spinner->hasFocus());
 
     m_before->setFocus();
     QTRY_VERIFY(m_before->hasFocus());
-    QTest::mouseClick(m_upDown, Qt::LeftButton, {}, upper());
-    QTRY_VERIFY(m_upDown->hasFocus());
+    QTest::mouseClick(m_spinner, Qt::LeftButton, {}, upper());
+    QTRY_VERIFY(m_spinner->hasFocus());
 }
 
-void UpDownTest::otherKeysGoToTheWindow_data() {
+void SpinnerTest::otherKeysGoToTheWindow_data() {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<bool>("reachesWindow");
 
@@ -595,21 +597,21 @@ void UpDownTest::otherKeysGoToTheWindow_data() {
     QTest::newRow("Down") << Qt::Key_Down << false;
 }
 
-void UpDownTest::otherKeysGoToTheWindow() {
+void SpinnerTest::otherKeysGoToTheWindow() {
     QFETCH(Qt::Key, key);
     QFETCH(bool, reachesWindow);
-    m_upDown->setPosition(4);
-    m_upDown->setFocus();
-    QTRY_VERIFY(m_upDown->hasFocus());
+    m_spinner->setPosition(4);
+    m_spinner->setFocus();
+    QTRY_VERIFY(m_spinner->hasFocus());
     EventCounter counter(QEvent::KeyPress);
     m_window->installEventFilter(&counter);
 
-    QTest::keyClick(m_upDown, key);
+    QTest::keyClick(m_spinner, key);
 
     QCOMPARE(counter.count, reachesWindow ? 1 : 0);
 }
 
-void UpDownTest::drawsTwoDistinctArrows_data() {
+void SpinnerTest::drawsTwoDistinctArrows_data() {
     QTest::addColumn<QString>("style");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<int>("height");
@@ -622,13 +624,13 @@ void UpDownTest::drawsTwoDistinctArrows_data() {
     }
 }
 
-void UpDownTest::drawsTwoDistinctArrows() {
+void SpinnerTest::drawsTwoDistinctArrows() {
     QFETCH(QString, style);
     QFETCH(qreal, ratio);
     QFETCH(int, height);
     useStyle(style);
-    m_upDown->resize(16, height);
-    m_upDown->setPosition(4);
+    m_spinner->resize(16, height);
+    m_spinner->setPosition(4);
 
     const QImage image = render(ratio);
 
@@ -641,7 +643,7 @@ void UpDownTest::drawsTwoDistinctArrows() {
     QVERIFY2(down.first() > down.last(), "the lower arrow does not point down");
 }
 
-void UpDownTest::heldArrowIsDrawnSunken_data() {
+void SpinnerTest::heldArrowIsDrawnSunken_data() {
     QTest::addColumn<QString>("style");
     QTest::addColumn<bool>("onUpper");
 
@@ -651,22 +653,22 @@ void UpDownTest::heldArrowIsDrawnSunken_data() {
     }
 }
 
-void UpDownTest::heldArrowIsDrawnSunken() {
+void SpinnerTest::heldArrowIsDrawnSunken() {
     QFETCH(QString, style);
     QFETCH(bool, onUpper);
     useStyle(style);
-    m_upDown->setPosition(4);
+    m_spinner->setPosition(4);
     // The press takes the focus; taken beforehand, it changes nothing in the pictures.
-    m_upDown->setFocus();
-    QTRY_VERIFY(m_upDown->hasFocus());
+    m_spinner->setFocus();
+    QTRY_VERIFY(m_spinner->hasFocus());
     const QRect held = onUpper ? upperHalf() : lowerHalf();
     const QRect other = onUpper ? lowerHalf() : upperHalf();
     const QPoint point = onUpper ? upper() : lower();
     const QImage before = render();
 
-    QTest::mousePress(m_upDown, Qt::LeftButton, {}, point);
+    QTest::mousePress(m_spinner, Qt::LeftButton, {}, point);
     const QImage pressed = render();
-    QTest::mouseRelease(m_upDown, Qt::LeftButton, {}, point);
+    QTest::mouseRelease(m_spinner, Qt::LeftButton, {}, point);
     const QImage released = render();
 
     QVERIFY(region(pressed, held) != region(before, held));
@@ -674,7 +676,7 @@ void UpDownTest::heldArrowIsDrawnSunken() {
     QCOMPARE(released, before);
 }
 
-void UpDownTest::blockedArrowIsGreyed_data() {
+void SpinnerTest::blockedArrowIsGreyed_data() {
     QTest::addColumn<QString>("style");
     QTest::addColumn<int>("position");
     QTest::addColumn<bool>("upperDark");
@@ -687,13 +689,13 @@ void UpDownTest::blockedArrowIsGreyed_data() {
     }
 }
 
-void UpDownTest::blockedArrowIsGreyed() {
+void SpinnerTest::blockedArrowIsGreyed() {
     QFETCH(QString, style);
     QFETCH(int, position);
     QFETCH(bool, upperDark);
     QFETCH(bool, lowerDark);
     useStyle(style);
-    m_upDown->setPosition(position);
+    m_spinner->setPosition(position);
 
     const QImage image = render();
 
@@ -701,7 +703,7 @@ void UpDownTest::blockedArrowIsGreyed() {
     QCOMPARE(!darkRowWidths(image, lowerHalf().adjusted(3, 3, -3, -3)).isEmpty(), lowerDark);
 }
 
-void UpDownTest::focusIsShown_data() {
+void SpinnerTest::focusIsShown_data() {
     QTest::addColumn<QString>("style");
 
     QTest::newRow("Fusion") << QStringLiteral("Fusion");
@@ -710,21 +712,21 @@ void UpDownTest::focusIsShown_data() {
 
 // Shown as a ring that stands out from what it covers by 3:1 or more all round the spinner,
 // however the focus came: the arrow keys act on the focused one of four spinners side by side.
-void UpDownTest::focusIsShown() {
+void SpinnerTest::focusIsShown() {
     QFETCH(QString, style);
     useStyle(style);
-    m_upDown->setPosition(4);
+    m_spinner->setPosition(4);
     const QImage unfocused = render();
 
-    m_upDown->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY(m_upDown->hasFocus());
+    m_spinner->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(m_spinner->hasFocus());
 
-    const int perimeter = 2 * (m_upDown->width() + m_upDown->height());
+    const int perimeter = 2 * (m_spinner->width() + m_spinner->height());
     QVERIFY2(pixelsChangedWithContrast(unfocused, render(), 3.0) >= perimeter,
              "the focus does not show clearly");
 }
 
-void UpDownTest::reachingARangeEndRepaints_data() {
+void SpinnerTest::reachingARangeEndRepaints_data() {
     QTest::addColumn<Change>("change");
 
     QTest::newRow("arrow key to the maximum") << Change::KeyToTheMaximum;
@@ -734,34 +736,34 @@ void UpDownTest::reachingARangeEndRepaints_data() {
 
 // Each change blocks an arrow, which must then be seen greyed without waiting for some other
 // repaint.
-void UpDownTest::reachingARangeEndRepaints() {
+void SpinnerTest::reachingARangeEndRepaints() {
     QFETCH(Change, change);
-    m_upDown->setPosition(8);
-    m_upDown->setFocus();
-    QTRY_VERIFY(m_upDown->hasFocus());
+    m_spinner->setPosition(8);
+    m_spinner->setFocus();
+    QTRY_VERIFY(m_spinner->hasFocus());
     QCoreApplication::processEvents();
     EventCounter paints(QEvent::Paint);
-    m_upDown->installEventFilter(&paints);
+    m_spinner->installEventFilter(&paints);
 
     switch (change) {
         case Change::KeyToTheMaximum:
-            QTest::keyClick(m_upDown, Qt::Key_Up);
+            QTest::keyClick(m_spinner, Qt::Key_Up);
             break;
         case Change::SetPositionToTheMinimum:
-            m_upDown->setPosition(0);
+            m_spinner->setPosition(0);
             break;
         case Change::SetRangeEndingAtThePosition:
-            m_upDown->setRange(0, 8);
+            m_spinner->setRange(0, 8);
             break;
     }
 
     QTRY_VERIFY(paints.count > 0);
 }
 
-void UpDownTest::accessibleAsSpinBox() {
-    m_upDown->setPosition(3);
+void SpinnerTest::accessibleAsSpinBox() {
+    m_spinner->setPosition(3);
 
-    QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(m_upDown);
+    QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(m_spinner);
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::SpinBox);
     QAccessibleValueInterface* const value = accessible->valueInterface();
@@ -771,14 +773,14 @@ void UpDownTest::accessibleAsSpinBox() {
     QCOMPARE(value->maximumValue().toInt(), 9);
     QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("3"));
 
-    QTest::mouseClick(m_upDown, Qt::LeftButton, {}, upper());
+    QTest::mouseClick(m_spinner, Qt::LeftButton, {}, upper());
     QCOMPARE(value->currentValue().toInt(), 4);
-    m_upDown->setRange(0, 2);
+    m_spinner->setRange(0, 2);
     QCOMPARE(value->currentValue().toInt(), 2);
     QCOMPARE(value->maximumValue().toInt(), 2);
 }
 
-void UpDownTest::accessibleChangesStepLikeTheUser_data() {
+void SpinnerTest::accessibleChangesStepLikeTheUser_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("value");
@@ -798,14 +800,14 @@ void UpDownTest::accessibleChangesStepLikeTheUser_data() {
     QTest::newRow("decrease at the minimum") << decrease << 0 << 0 << 0;
 }
 
-void UpDownTest::accessibleChangesStepLikeTheUser() {
+void SpinnerTest::accessibleChangesStepLikeTheUser() {
     QFETCH(QString, action);
     QFETCH(int, start);
     QFETCH(int, value);
     QFETCH(int, expected);
-    m_upDown->setPosition(start);
-    QSignalSpy spy(m_upDown, &UpDown::clicked);
-    QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(m_upDown);
+    m_spinner->setPosition(start);
+    QSignalSpy spy(m_spinner, &Spinner::clicked);
+    QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(m_spinner);
     QVERIFY(accessible);
 
     if (action.isEmpty()) {
@@ -815,27 +817,27 @@ void UpDownTest::accessibleChangesStepLikeTheUser() {
         accessible->actionInterface()->doAction(action);
     }
 
-    QCOMPARE(m_upDown->position(), expected);
+    QCOMPARE(m_spinner->position(), expected);
     QCOMPARE(spy.count(), std::abs(expected - start));
     QCOMPARE(m_positionsAtSignal, walk(start, expected));
 }
 
 // The page answers some steps by setting positions itself; a value set through assistive
 // technology must not chase its target for ever.
-void UpDownTest::accessibleSetValueEndsWhenTheWindowMovesThePosition() {
-    m_upDown->setPosition(6);
-    QSignalSpy spy(m_upDown, &UpDown::clicked);
-    connect(m_upDown, &UpDown::clicked, &spy, [&] {
+void SpinnerTest::accessibleSetValueEndsWhenTheWindowMovesThePosition() {
+    m_spinner->setPosition(6);
+    QSignalSpy spy(m_spinner, &Spinner::clicked);
+    connect(m_spinner, &Spinner::clicked, &spy, [&] {
         // Bounded, so that a faulty walk fails instead of hanging.
-        if (m_upDown->position() < 4 && spy.count() < 100) {
-            m_upDown->setPosition(9);
+        if (m_spinner->position() < 4 && spy.count() < 100) {
+            m_spinner->setPosition(9);
         }
     });
 
-    QAccessible::queryAccessibleInterface(m_upDown)->valueInterface()->setCurrentValue(0);
+    QAccessible::queryAccessibleInterface(m_spinner)->valueInterface()->setCurrentValue(0);
 
     QCOMPARE(spy.count(), 6);
 }
 
-QTEST_MAIN(UpDownTest)
-#include "up_down_test.moc"
+QTEST_MAIN(SpinnerTest)
+#include "spinner_test.moc"

@@ -1,8 +1,6 @@
-#include "ui/up_down.h"
+#include "ui/spinner.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,7 +11,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ui/accessible_factory.h"
 #include "ui/focus_ring.h"
 
 namespace {
@@ -28,19 +25,19 @@ constexpr int kArrowMargin = 2;
 
 }  // namespace
 
-UpDown::UpDown(QWidget* parent) : QWidget(parent) {
+Spinner::Spinner(QWidget* parent) : QWidget(parent) {
     // The wheel steps the spinner, so it takes the focus too, as a spin box does: the arrow keys
     // then go on from there.
     setFocusPolicy(Qt::WheelFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(&m_repeatTimer, &QTimer::timeout, this, &UpDown::repeatStep);
+    connect(&m_repeatTimer, &QTimer::timeout, this, &Spinner::repeatStep);
 }
 
-void UpDown::setPosition(int position) {
+void Spinner::setPosition(int position) {
     changePosition(std::clamp(position, m_minimum, m_maximum));
 }
 
-void UpDown::setRange(int minimum, int maximum) {
+void Spinner::setRange(int minimum, int maximum) {
     m_minimum = minimum;
     m_maximum = std::max(minimum, maximum);
     // An arrow may become blocked or free even when the position stays.
@@ -48,11 +45,11 @@ void UpDown::setRange(int minimum, int maximum) {
     changePosition(std::clamp(m_position, m_minimum, m_maximum));
 }
 
-QSize UpDown::sizeHint() const {
+QSize Spinner::sizeHint() const {
     return {16, 28};
 }
 
-void UpDown::paintEvent(QPaintEvent*) {
+void Spinner::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     drawArrow(painter, Arrow::Up);
     drawArrow(painter, Arrow::Down);
@@ -63,7 +60,7 @@ void UpDown::paintEvent(QPaintEvent*) {
     }
 }
 
-void UpDown::drawArrow(QPainter& painter, Arrow arrow) const {
+void Spinner::drawArrow(QPainter& painter, Arrow arrow) const {
     QStyleOption option;
     option.initFrom(this);
     option.rect = arrowRect(arrow);
@@ -90,7 +87,7 @@ void UpDown::drawArrow(QPainter& painter, Arrow arrow) const {
         &painter, this);
 }
 
-void UpDown::mousePressEvent(QMouseEvent* event) {
+void Spinner::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
@@ -106,7 +103,7 @@ void UpDown::mousePressEvent(QMouseEvent* event) {
     step(m_held);
 }
 
-void UpDown::mouseMoveEvent(QMouseEvent* event) {
+void Spinner::mouseMoveEvent(QMouseEvent* event) {
     if (m_held == Arrow::None) {
         QWidget::mouseMoveEvent(event);
         return;
@@ -126,7 +123,7 @@ void UpDown::mouseMoveEvent(QMouseEvent* event) {
     update();
 }
 
-void UpDown::mouseReleaseEvent(QMouseEvent* event) {
+void Spinner::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QWidget::mouseReleaseEvent(event);
         return;
@@ -134,7 +131,7 @@ void UpDown::mouseReleaseEvent(QMouseEvent* event) {
     releaseArrow();
 }
 
-void UpDown::keyPressEvent(QKeyEvent* event) {
+void Spinner::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Up:
             step(Arrow::Up);
@@ -148,7 +145,7 @@ void UpDown::keyPressEvent(QKeyEvent* event) {
 }
 
 // One step a notch, as a click on an arrow; the range ends stop it as they stop a click.
-void UpDown::wheelEvent(QWheelEvent* event) {
+void Spinner::wheelEvent(QWheelEvent* event) {
     const int notches = m_wheel.add(event->angleDelta());
     const Arrow arrow = notches > 0 ? Arrow::Up : Arrow::Down;
     for (int i = std::abs(notches); i > 0; --i) {
@@ -157,7 +154,7 @@ void UpDown::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-bool UpDown::event(QEvent* event) {
+bool Spinner::event(QEvent* event) {
     // The release never reaches a hidden or disabled widget, nor a window that lost the activation
     // to a modal dialog (one opened from clicked(), say): the arrow must not go on repeating by
     // itself.
@@ -168,20 +165,20 @@ bool UpDown::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-QRect UpDown::arrowRect(Arrow arrow) const {
+QRect Spinner::arrowRect(Arrow arrow) const {
     const int upperHeight = height() / 2;
     return arrow == Arrow::Up ? QRect(0, 0, width(), upperHeight)
                               : QRect(0, upperHeight, width(), height() - upperHeight);
 }
 
-UpDown::Arrow UpDown::arrowAt(QPoint point) const {
+Spinner::Arrow Spinner::arrowAt(QPoint point) const {
     if (!rect().contains(point)) {
         return Arrow::None;
     }
     return point.y() < height() / 2 ? Arrow::Up : Arrow::Down;
 }
 
-bool UpDown::canStep(Arrow arrow) const {
+bool Spinner::canStep(Arrow arrow) const {
     switch (arrow) {
         case Arrow::Up:
             return m_position < m_maximum;
@@ -193,7 +190,7 @@ bool UpDown::canStep(Arrow arrow) const {
     return false;
 }
 
-void UpDown::step(Arrow arrow) {
+void Spinner::step(Arrow arrow) {
     if (!canStep(arrow)) {
         return;
     }
@@ -201,7 +198,7 @@ void UpDown::step(Arrow arrow) {
     emit clicked();
 }
 
-void UpDown::changePosition(int position) {
+void Spinner::changePosition(int position) {
     if (position == m_position) {
         return;
     }
@@ -211,81 +208,14 @@ void UpDown::changePosition(int position) {
     QAccessible::updateAccessibility(&event);
 }
 
-void UpDown::repeatStep() {
+void Spinner::repeatStep() {
     m_repeatTimer.start(kRepeatIntervalMs);
     step(m_held);
 }
 
-void UpDown::releaseArrow() {
+void Spinner::releaseArrow() {
     m_repeatTimer.stop();
     m_held = Arrow::None;
     m_heldUnderPointer = false;
     update();
 }
-
-// Screen readers see a spin box whose value is the position.
-class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
-    explicit UpDownAccessible(UpDown* upDown) : QAccessibleWidget(upDown, QAccessible::SpinBox) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface) {
-            return static_cast<QAccessibleValueInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text type) const override {
-        if (type == QAccessible::Value) {
-            return QString::number(upDown()->position());
-        }
-        return QAccessibleWidget::text(type);
-    }
-
-    QVariant currentValue() const override { return upDown()->position(); }
-    QVariant minimumValue() const override { return upDown()->minimum(); }
-    QVariant maximumValue() const override { return upDown()->maximum(); }
-    QVariant minimumStepSize() const override { return 1; }
-
-    // A value set through assistive technology is the user's own change, so it is walked one
-    // step at a time, each raising clicked(): the window follows the spinners only through that
-    // signal. The walk is bounded by the distance, since the window may move the position itself
-    // in answer to a step.
-    void setCurrentValue(const QVariant& value) override {
-        UpDown* const spinner = upDown();
-        const int target = std::clamp(value.toInt(), spinner->minimum(), spinner->maximum());
-        const UpDown::Arrow arrow =
-            target > spinner->position() ? UpDown::Arrow::Up : UpDown::Arrow::Down;
-        for (int steps = std::abs(target - spinner->position()); steps > 0; --steps) {
-            spinner->step(arrow);
-        }
-    }
-
-    QStringList actionNames() const override {
-        return QAccessibleWidget::actionNames() << increaseAction() << decreaseAction();
-    }
-
-    void doAction(const QString& actionName) override {
-        if (actionName == increaseAction()) {
-            upDown()->step(UpDown::Arrow::Up);
-        } else if (actionName == decreaseAction()) {
-            upDown()->step(UpDown::Arrow::Down);
-        } else {
-            QAccessibleWidget::doAction(actionName);
-        }
-    }
-
-private:
-    UpDown* upDown() const { return static_cast<UpDown*>(widget()); }
-};
-
-namespace {
-
-void installUpDownAccessible() {
-    QAccessible::installFactory(createAccessible<UpDown, UpDownAccessible>);
-}
-
-}  // namespace
-
-// Registered as the application starts, so that no window has to remember it.
-Q_COREAPP_STARTUP_FUNCTION(installUpDownAccessible)

@@ -8,11 +8,11 @@
 // A pair of arrow buttons without an edit field, stacked vertically: the upper arrow raises the
 // position by one, the lower arrow lowers it, within a range and without wrapping around. The
 // window shows the value itself, so it only listens to clicked().
-class UpDown : public QWidget {
+class Spinner : public QWidget {
     Q_OBJECT
 
 public:
-    explicit UpDown(QWidget* parent = nullptr);
+    explicit Spinner(QWidget* parent = nullptr);
 
     int position() const { return m_position; }
     // Clamps into the range. Raises nothing: only the user's steps do.
@@ -23,6 +23,11 @@ public:
     // A maximum below the minimum is taken as the minimum, as QAbstractSlider does. The position
     // is clamped into the new range; nothing is raised.
     void setRange(int minimum, int maximum);
+
+    // A step as the user makes it (through assistive technology, say): raises clicked() when it
+    // moves the position, nothing at a range end.
+    void stepUp() { step(Arrow::Up); }
+    void stepDown() { step(Arrow::Down); }
 
     QSize sizeHint() const override;
 
@@ -43,8 +48,6 @@ protected:
 private:
     enum class Arrow { None, Up, Down };
 
-    friend class UpDownAccessible;
-
     QRect arrowRect(Arrow arrow) const;
     Arrow arrowAt(QPoint point) const;
     bool canStep(Arrow arrow) const;
@@ -61,6 +64,11 @@ private:
     Arrow m_held = Arrow::None;
     // Whether the pointer is still over the held arrow: only then is it sunken and repeating.
     bool m_heldUnderPointer = false;
+    // Repeats the step while an arrow is held. QAbstractButton's auto-repeat would do it for a
+    // whole button, but here both arrows are one control with one focus and one accessible spin
+    // box; split into two child buttons, the arrows would take the mouse from the spinner and show
+    // as buttons to screen readers. Nor do its signals give a step on the press and one per repeat:
+    // pressed() comes again whenever the pointer returns over the held arrow, clicked() on release.
     QTimer m_repeatTimer;
     WheelNotches m_wheel;
 };

@@ -13,9 +13,9 @@
 
 #include "calc/output_voltage_page.h"
 #include "ui/entry_box.h"
+#include "ui/main_window.h"
 #include "ui/page_control.h"
-#include "ui/tform1.h"
-#include "ui/up_down.h"
+#include "ui/spinner.h"
 
 namespace driver {
 
@@ -38,8 +38,8 @@ inline QString text(const QWidget& form, const char* labelName) {
 }
 
 // A new window, shown and active, as the program opens it.
-inline std::unique_ptr<TForm1> openWindow() {
-    auto form = std::make_unique<TForm1>();
+inline std::unique_ptr<MainWindow> openWindow() {
+    auto form = std::make_unique<MainWindow>();
     form->show();
     QApplication::setActiveWindow(form.get());
     if (!QTest::qWaitForWindowActive(form.get())) {
@@ -106,7 +106,7 @@ inline void turnWheel(QWidget* control, int notches) {
     }
 }
 
-inline void clickArrow(UpDown* spinner, bool up) {
+inline void clickArrow(Spinner* spinner, bool up) {
     const QRect area = spinner->rect();
     const QPoint arrow(area.center().x(), up ? area.height() / 4 : area.height() * 3 / 4);
     QTest::mouseClick(spinner, Qt::LeftButton, {}, arrow);

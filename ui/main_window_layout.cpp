@@ -10,12 +10,12 @@
 
 #include "calc/output_voltage_page.h"
 #include "ui/entry_box.h"
+#include "ui/main_window.h"
 #include "ui/page_control.h"
 #include "ui/result_label.h"
+#include "ui/spinner.h"
 #include "ui/svg_icon.h"
 #include "ui/svg_picture.h"
-#include "ui/tform1.h"
-#include "ui/up_down.h"
 #include "ui/window_font.h"
 
 namespace {
@@ -114,9 +114,9 @@ EntryBox* entryBox(QWidget* parent, const char* name, QRect geometry, const QFon
     return box;
 }
 
-UpDown* upDown(QWidget* parent, const char* name, QRect geometry, int maximum, int position,
-               const char* accessibleName) {
-    auto* spinner = named(new UpDown(parent), name);
+Spinner* spinner(QWidget* parent, const char* name, QRect geometry, int maximum, int position,
+                 const char* accessibleName) {
+    auto* spinner = named(new Spinner(parent), name);
     spinner->setRange(0, maximum);
     spinner->setPosition(position);
     spinner->setCursor(Qt::PointingHandCursor);
@@ -155,7 +155,7 @@ QFont windowFont() {
     return sansSerif(11);
 }
 
-void TForm1::createControls() {
+void MainWindow::createControls() {
     const QFont regular11 = windowFont();
     const QFont regular13 = sansSerif(13);
     const QFont bold13 = sansSerif(13, Bold);
@@ -180,60 +180,63 @@ void TForm1::createControls() {
     setFont(regular11);
 
     // clang-format off
+    // Each row: the member that holds the control, its kind and parent, its name (the one tests
+    // and screen-reader relations find it by), then its place, size, font, colour and text.
+
     // The window
-    Bevel7  = bevel(this, "Bevel7",  {207, 12, 385, 41}, QFrame::Sunken);
-    Label5  = label(this, "Label5",  {224, 20},  bold19,    clBlack,      "ALIMENTATION VARIABLE A LM317");
-    Label11 = label(this, "Label11", {676, 540}, regular11, clWindowText, "Calcul de LM317");
-    Image1  = picture(this, "Image1", {33, 68}, ":/schematic.svg");
-    Label3  = label(this, "Label3",  {12, 540},  regular11, clWindowText, "ZORVENT " ZORVENT_VERSION);
-    PageControl1 = pageControl(this, "PageControl1", {15, 328, 767, 185}, 380, boldItalic24, clBlack);
-    OngletF = page(PageControl1, "OngletF", "--  Tension de sortie  --");
-    OngletC = page(PageControl1, "OngletC", "--  Résistance R1  --");
+    headingFrame         = bevel(this,                   "Bevel7",       {207, 12, 385, 41}, QFrame::Sunken);
+    heading              = label(this,                   "Label5",       {224, 20},  bold19,    clBlack,      "ALIMENTATION VARIABLE A LM317");
+    calculationCredit    = label(this,                   "Label11",      {676, 540}, regular11, clWindowText, "Calcul de LM317");
+    schematic            = picture(this,                 "Image1",       {33, 68}, ":/schematic.svg");
+    programCredit        = label(this,                   "Label3",       {12, 540},  regular11, clWindowText, "ZORVENT " ZORVENT_VERSION);
+    pages                = pageControl(this,             "PageControl1", {15, 328, 767, 185}, 380, boldItalic24, clBlack);
+    outputVoltagePage    = page(pages,                   "OngletF",      "--  Tension de sortie  --");
+    resistorPage         = page(pages,                   "OngletC",      "--  Résistance R1  --");
 
     // The output-voltage page
-    Bevel1  = bevel(OngletF, "Bevel1",  {487, 92, 142, 37}, QFrame::Raised);
-    USORTIE = result(OngletF, "USORTIE", {495, 96}, bold24,    clNavy,       "1,31 V");
-    Label4  = label(OngletF, "Label4",  {59, 100},  bold16,    clWindowText, "- TENSION DE SORTIE OBTENUE PAR CALCULS :");
-    Label1  = label(OngletF, "Label1",  {43, 44},   bold16,    clWindowText, "- Sélectionnez la valeur de la résistance R1 en ohms :");
-    Label2  = label(OngletF, "Label2",  {637, 40},  bold19,    clWindowText, "=");
-    RES     = result(OngletF, "RES",     {657, 40}, bold16,    clWindowText, "10");
-    Label7  = label(OngletF, "Label7",  {549, 24},  regular13, clBlack,      "Multiplicateur");
-    Label8  = label(OngletF, "Label8",  {497, 24},  regular13, clBlack,      "Base");
-    RBASE1  = entryBox(OngletF, "RBASE1", {489, 40, 53, 24}, bold13, clBlack,      " 10",  textsOf(calc::baseTable));
-    RMULT1  = entryBox(OngletF, "RMULT1", {549, 40, 81, 24}, bold13, clWindowText, " x 1", textsOf(calc::multiplierTable));
+    outputVoltageFrame   = bevel(outputVoltagePage,      "Bevel1",       {487, 92, 142, 37}, QFrame::Raised);
+    outputVoltageResult  = result(outputVoltagePage,     "USORTIE",      {495, 96},  bold24,    clNavy,       "1,31 V");
+    outputVoltageCaption = label(outputVoltagePage,      "Label4",       {59, 100},  bold16,    clWindowText, "- TENSION DE SORTIE OBTENUE PAR CALCULS :");
+    r1Prompt             = label(outputVoltagePage,      "Label1",       {43, 44},   bold16,    clWindowText, "- Sélectionnez la valeur de la résistance R1 en ohms :");
+    equalsSign           = label(outputVoltagePage,      "Label2",       {637, 40},  bold19,    clWindowText, "=");
+    r1Result             = result(outputVoltagePage,     "RES",          {657, 40},  bold16,    clWindowText, "10");
+    multiplierHeading    = label(outputVoltagePage,      "Label7",       {549, 24},  regular13, clBlack,      "Multiplicateur");
+    baseHeading          = label(outputVoltagePage,      "Label8",       {497, 24},  regular13, clBlack,      "Base");
+    baseBox              = entryBox(outputVoltagePage,   "RBASE1",       {489, 40, 53, 24}, bold13, clBlack,      " 10",  textsOf(calc::baseTable));
+    multiplierBox        = entryBox(outputVoltagePage,   "RMULT1",       {549, 40, 81, 24}, bold13, clWindowText, " x 1", textsOf(calc::multiplierTable));
 
     // The resistor page
-    Bevel3  = bevel(OngletC, "Bevel3",  {512, 92, 176, 37}, QFrame::Raised);
-    Bevel8  = bevel(OngletC, "Bevel8",  {512, 16, 177, 57}, QFrame::Sunken);
-    Label26 = label(OngletC, "Label26", {3, 40},    bold16,    clWindowText, "- Sélectionnez la tension de sortie voulue (de 1,26 à 29,99 V):");
-    FR22    = label(OngletC, "FR22",    {523, 20},  bold16,    clBlack,      "0");
-    FR21    = label(OngletC, "FR21",    {543, 20},  bold16,    clBlack,      "5");
-    Label33 = label(OngletC, "Label33", {559, 20},  bold19,    clBlack,      ",");
-    FR2A    = label(OngletC, "FR2A",    {571, 20},  bold16,    clBlack,      "0");
-    FR2B    = label(OngletC, "FR2B",    {591, 20},  bold16,    clBlack,      "0");
-    Label36 = label(OngletC, "Label36", {619, 20},  bold16,    clBlack,      "Volts");
-    Label10 = label(OngletC, "Label10", {123, 104}, bold16,    clWindowText, "- RESISTANCE R1 OBTENUE PAR CALCULS :");
-    RES2    = result(OngletC, "RES2",    {519, 96}, bold24,    clNavy,       "660,0 ohms");
-    //                                  position, size     range  start  name for screen readers
-    FF21    = upDown(OngletC, "FF21",   {540, 40, 16, 28}, 9,     5,     "Volts");
-    FF22    = upDown(OngletC, "FF22",   {520, 40, 16, 29}, 2,     0,     "Dizaines de volts");
-    FF2A    = upDown(OngletC, "FF2A",   {568, 40, 16, 28}, 9,     0,     "Dixièmes de volt");
-    FF2B    = upDown(OngletC, "FF2B",   {588, 40, 16, 28}, 9,     0,     "Centièmes de volt");
+    computedR1Frame      = bevel(resistorPage,           "Bevel3",       {512, 92, 176, 37}, QFrame::Raised);
+    digitsFrame          = bevel(resistorPage,           "Bevel8",       {512, 16, 177, 57}, QFrame::Sunken);
+    wantedVoltagePrompt  = label(resistorPage,           "Label26",      {3, 40},    bold16,    clWindowText, "- Sélectionnez la tension de sortie voulue (de 1,26 à 29,99 V):");
+    tens.label           = label(resistorPage,           "FR22",         {523, 20},  bold16,    clBlack,      "0");
+    volts.label          = label(resistorPage,           "FR21",         {543, 20},  bold16,    clBlack,      "5");
+    decimalMark          = label(resistorPage,           "Label33",      {559, 20},  bold19,    clBlack,      ",");
+    tenths.label         = label(resistorPage,           "FR2A",         {571, 20},  bold16,    clBlack,      "0");
+    hundredths.label     = label(resistorPage,           "FR2B",         {591, 20},  bold16,    clBlack,      "0");
+    voltsUnit            = label(resistorPage,           "Label36",      {619, 20},  bold16,    clBlack,      "Volts");
+    computedR1Caption    = label(resistorPage,           "Label10",      {123, 104}, bold16,    clWindowText, "- RESISTANCE R1 OBTENUE PAR CALCULS :");
+    computedR1Result     = result(resistorPage,          "RES2",         {519, 96},  bold24,    clNavy,       "660,0 ohms");
+    //                                                                   position, size     range  start  name for screen readers
+    volts.spinner        = spinner(resistorPage,         "FF21",         {540, 40, 16, 28}, 9,     5,     "Volts");
+    tens.spinner         = spinner(resistorPage,         "FF22",         {520, 40, 16, 29}, 2,     0,     "Dizaines de volts");
+    tenths.spinner       = spinner(resistorPage,         "FF2A",         {568, 40, 16, 28}, 9,     0,     "Dixièmes de volt");
+    hundredths.spinner   = spinner(resistorPage,         "FF2B",         {588, 40, 16, 28}, 9,     0,     "Centièmes de volt");
     // clang-format on
 
     // What screen readers call the boxes and the results: the boxes by the labels above them,
     // the results by what they show.
-    Label8->setBuddy(RBASE1);
-    Label7->setBuddy(RMULT1);
-    RES->setAccessibleName(QString::fromUtf8("Résistance R1 en ohms"));
-    USORTIE->setAccessibleName(QString::fromUtf8("Tension de sortie"));
-    RES2->setAccessibleName(QString::fromUtf8("Résistance R1 calculée"));
+    baseHeading->setBuddy(baseBox);
+    multiplierHeading->setBuddy(multiplierBox);
+    r1Result->setAccessibleName(QString::fromUtf8("Résistance R1 en ohms"));
+    outputVoltageResult->setAccessibleName(QString::fromUtf8("Tension de sortie"));
+    computedR1Result->setAccessibleName(QString::fromUtf8("Résistance R1 calculée"));
 
-    PageControl1->setCurrentWidget(OngletC);
-    setTabOrder(PageControl1, RMULT1);
-    setTabOrder(RMULT1, RBASE1);
-    setTabOrder(RBASE1, FF21);
-    setTabOrder(FF21, FF22);
-    setTabOrder(FF22, FF2A);
-    setTabOrder(FF2A, FF2B);
+    pages->setCurrentWidget(resistorPage);
+    setTabOrder(pages, multiplierBox);
+    setTabOrder(multiplierBox, baseBox);
+    setTabOrder(baseBox, volts.spinner);
+    setTabOrder(volts.spinner, tens.spinner);
+    setTabOrder(tens.spinner, tenths.spinner);
+    setTabOrder(tenths.spinner, hundredths.spinner);
 }

@@ -1,0 +1,26 @@
+#include "window_test.h"
+
+#include <QToolTip>
+
+#include "ui/accessible/accessible_interfaces.h"
+#include "window_driver.h"
+
+WindowTest::WindowTest() {
+    installAccessibleInterfaces();
+}
+
+void WindowTest::init() {
+    form = driver::openWindow();
+    windowOpened();
+}
+
+// A tooltip opened by a test would otherwise outlive its window and show in the next test.
+void WindowTest::cleanup() {
+    QToolTip::hideText();
+    form.reset();
+}
+
+void WindowTest::reopenWindow() {
+    cleanup();
+    init();
+}

@@ -1,0 +1,14 @@
+#include "ui/accessible/accessible_interfaces.h"
+
+#include <QAccessible>
+
+#include "ui/accessible/entry_box_accessible.h"
+#include "ui/accessible/result_label_accessible.h"
+#include "ui/accessible/spinner_accessible.h"
+
+void installAccessibleInterfaces() {
+    for (const QAccessible::InterfaceFactory factory :
+         {entryBoxAccessible, resultLabelAccessible, spinnerAccessible}) {
+        QAccessible::installFactory(factory);
+    }
+}

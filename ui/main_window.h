@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "calc/output_voltage_page.h"
+#include "calc/resistor_page.h"
+
+class EntryBox;
+class PageControl;
+class QFrame;
+class QLabel;
+class ResultLabel;
+class Spinner;
+class SvgPicture;
+
+// The program's one window: the heading, the schematic, the credits and two pages, one that
+// gives the output voltage for a chosen R1 and one that gives R1 for a wanted voltage.
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    // One digit of the wanted voltage: the spinner that sets it and the label that shows it.
+    struct Digit {
+        Spinner* spinner;
+        QLabel* label;
+    };
+
+    void createControls();
+    void connectEvents();
+    void setStartState();
+
+    // The output-voltage page
+    void recomputeFromBase();
+    void recomputeFromMultiplier();
+    void restoreBaseEntry();
+    void restoreMultiplierEntry();
+    void showOutputVoltage(const calc::OutputVoltageTexts& texts);
+    void showEntriesInForce();
+
+    // The resistor page
+    void digitStepped(const Digit& digit);
+    void recomputeResistorPage();
+    calc::DigitPositions dialledPositions() const;
+
+    void placeOnScreen();
+
+    // The window
+    PageControl* pages;
+    QWidget* outputVoltagePage;
+    QWidget* resistorPage;
+    QFrame* headingFrame;
+    QLabel* heading;
+    SvgPicture* schematic;
+    QLabel* programCredit;
+    QLabel* calculationCredit;
+
+    // The output-voltage page
+    QFrame* outputVoltageFrame;
+    QLabel* outputVoltageCaption;
+    ResultLabel* outputVoltageResult;
+    QLabel* r1Prompt;
+    QLabel* baseHeading;
+    EntryBox* baseBox;
+    QLabel* multiplierHeading;
+    EntryBox* multiplierBox;
+    QLabel* equalsSign;
+    ResultLabel* r1Result;
+
+    // The resistor page
+    QFrame* digitsFrame;
+    QLabel* wantedVoltagePrompt;
+    Digit tens;
+    Digit volts;
+    QLabel* decimalMark;
+    Digit tenths;
+    Digit hundredths;
+    QLabel* voltsUnit;
+    QFrame* computedR1Frame;
+    QLabel* computedR1Caption;
+    ResultLabel* computedR1Result;
+
+    // Every computed number follows the user's regional decimal separator.
+    std::string decimalSeparator;
+    calc::OutputVoltagePage outputVoltageCalculation;
+    bool placedWithFrame = false;
+};
