@@ -1,30 +1,31 @@
-// The output-voltage page: R1 from a base value and a multiplier, and the output voltage it
-// gives. Each handler reads its box, calls the core and writes the texts.
+// The output-voltage page: R1 from a base and a multiplier, and the output voltage it gives.
+// Each handler reads its box, calls the core and writes the results.
 import type { Core, OutputVoltageTexts } from "./core";
 import { EntryBox } from "./entry_box";
 
 export function setUpOutputVoltagePage(core: Core): void {
     const element = (id: string) => document.getElementById(id)!;
-    const show = (texts: OutputVoltageTexts) => {
+    const showOutputVoltage = (texts: OutputVoltageTexts) => {
         element("RES").textContent = texts.r1;
         element("USORTIE").textContent = texts.outputVoltage;
         showEntriesInForce();
     };
-    const RBASE1: EntryBox = new EntryBox(
+    const baseBox: EntryBox = new EntryBox(
         element("RBASE1") as HTMLInputElement,
         core.baseEntries(),
-        () => show(core.baseChanged(RBASE1.selectedText)),
-        () => RBASE1.selectIndex(core.baseEntryOnExit(RBASE1.selectedIndex)),
+        () => showOutputVoltage(core.baseChanged(baseBox.selectedText)),
+        () => baseBox.selectIndex(core.baseEntryOnExit(baseBox.selectedIndex)),
     );
-    const RMULT1: EntryBox = new EntryBox(
+    const multiplierBox: EntryBox = new EntryBox(
         element("RMULT1") as HTMLInputElement,
         core.multiplierEntries(),
-        () => show(core.multiplierChanged(RMULT1.selectedText)),
-        () => RMULT1.selectIndex(core.multiplierEntryOnExit(RMULT1.selectedIndex)),
+        () => showOutputVoltage(core.multiplierChanged(multiplierBox.selectedText)),
+        () => multiplierBox.selectIndex(core.multiplierEntryOnExit(multiplierBox.selectedIndex)),
     );
+    // The boxes step and open their lists from the entries of the values in force.
     const showEntriesInForce = () => {
-        RBASE1.setEntryInForce(core.baseEntry());
-        RMULT1.setEntryInForce(core.multiplierEntry());
+        baseBox.setEntryInForce(core.baseEntry());
+        multiplierBox.setEntryInForce(core.multiplierEntry());
     };
     showEntriesInForce();
 }

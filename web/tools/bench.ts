@@ -78,7 +78,7 @@ const measureLatencies = `{
             channel.port2.postMessage(null);
         });
     };
-    for (const arrow of document.querySelectorAll(".updown span")) {
+    for (const arrow of document.querySelectorAll(".spinner span")) {
         arrow.addEventListener("pointerdown", measure("click"));
     }
     for (const list of document.querySelectorAll('[role="listbox"]')) {

@@ -1,7 +1,7 @@
 // A spinner: a pair of arrows without an edit field, the upper one raising the position by one
 // and the lower one lowering it, within a range and without wrapping around. After WAI-ARIA's
 // Spinbutton pattern, Up and Down step by one, Page Up and Page Down by five, Home and End go to
-// the range's ends. Each move that the user makes raises `clicked` once; a move blocked by a range
+// the range's ends. Each step that the user makes raises `clicked` once; a step blocked by a range
 // end raises nothing, and setting the position raises nothing either.
 
 // A first pause long enough for a click to give a single step, then about twelve steps a second.
@@ -9,7 +9,7 @@ const repeatDelayMs = 400;
 const repeatIntervalMs = 80;
 const pageStep = 5;
 
-export class UpDown {
+export class Spinner {
     readonly minimum: number;
     readonly maximum: number;
     private current: number;
@@ -39,8 +39,8 @@ export class UpDown {
         this.showEnds();
     }
 
-    // Moves toward a position as the user asked; true when it moved.
-    private moveTo(position: number): boolean {
+    // A step of the user toward a position; true when it moved.
+    private stepTo(position: number): boolean {
         const before = this.current;
         this.position = position;
         if (this.current === before) {
@@ -63,7 +63,7 @@ export class UpDown {
             return;
         }
         event.preventDefault();
-        this.moveTo(target);
+        this.stepTo(target);
     }
 
     // An arrow steps once when pressed, then again and again while it is held.
@@ -73,7 +73,7 @@ export class UpDown {
             arrow.classList.remove("held");
         };
         const repeatStep = () => {
-            this.repeat = this.moveTo(this.current + direction)
+            this.repeat = this.stepTo(this.current + direction)
                 ? window.setTimeout(repeatStep, repeatIntervalMs)
                 : 0;
         };
@@ -82,7 +82,7 @@ export class UpDown {
                 return;
             }
             arrow.classList.add("held");
-            this.moveTo(this.current + direction);
+            this.stepTo(this.current + direction);
             this.repeat = window.setTimeout(repeatStep, repeatDelayMs);
         });
         for (const type of ["pointerup", "pointerleave", "pointercancel"]) {
