@@ -1,0 +1,144 @@
+// The page as keyboard and screen-reader users meet it: axe-core finds no violation on either
+// tab at either width, Tab goes through the controls in the program's order with a focus ring on
+// each, and a new result is announced by a polite live region.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { after, before, describe, test } from "node:test";
+import type { Browser, Page } from "playwright-core";
+import { fromWeb } from "../npm";
+import { launchChromium, openPage, serve, type Site } from "./chromium";
+
+const axeSource = readFileSync(fromWeb.resolve("axe-core/axe.min.js"), "utf8");
+
+let site: Site;
+let browser: Browser;
+before(async () => {
+  site = await serve();
+  browser = await launchChromium();
+});
+after(async () => {
+  await browser.close();
+  await site.close();
+});
+
+interface Violation {
+  id: string;
+  nodes: { target: string[] }[];
+}
+
+async function axeViolations(
+  page: Page,
+): Promise<{ id: string; targets: string[] }[]> {
+  await page.evaluate(axeSource);
+  const violations = await page.evaluate(
+    async () =>
+      (
+        await (
+          window as unknown as {
+            axe: { run(): Promise<{ violations: Violation[] }> };
+          }
+        ).axe.run()
+      ).violations,
+  );
+  return violations.map((v) => ({
+    id: v.id,
+    targets: v.nodes.flatMap((node) => node.target),
+  }));
+}
+
+describe("axe-core", () => {
+  for (const [width, height] of [
+    [1280, 800],
+    [360, 740],
+  ]) {
+    test(`finds no violation on either tab at ${width} × ${height}`, async () => {
+      const page = await openPage(browser, site.url, {
+        viewport: { width, height },
+      });
+      assert.deepEqual(await axeViolations(page), []);
+      await page.click("#OngletF-tab");
+      await page.click("#RBASE1-box button");
+      assert.deepEqual(await axeViolations(page), []);
+      await page.context().close();
+    });
+  }
+});
+
+describe("the keyboard", () => {
+  async function focused(page: Page) {
+    return page.evaluate(() => {
+      const element = document.activeElement!;
+      const style = getComputedStyle(element);
+      return {
+        id: element.id,
+        ring: `${style.outlineStyle} ${style.outlineWidth}`,
+      };
+    });
+  }
+
+  test("goes through the controls in the program's order, with a focus ring on each", async () => {
+    const page = await openPage(browser, site.url);
+    const expectFocus = async (id: string) =>
+      assert.deepEqual(await focused(page), { id, ring: "solid 2px" });
+    for (const id of ["OngletC-tab", "FF21", "FF22", "FF2A", "FF2B"]) {
+      await page.keyboard.press("Tab");
+      await expectFocus(id);
+    }
+    for (const id of ["FF2A", "FF22", "FF21", "OngletC-tab"]) {
+      await page.keyboard.press("Shift+Tab");
+      await expectFocus(id);
+    }
+    await page.keyboard.press("ArrowLeft");
+    await expectFocus("OngletF-tab");
+    for (const id of ["RMULT1", "RBASE1"]) {
+      await page.keyboard.press("Tab");
+      await expectFocus(id);
+    }
+    await page.context().close();
+  });
+});
+
+describe("the live region", () => {
+  // What the accessibility tree holds for a result: its live setting and its text.
+  async function liveResult(page: Page, id: string) {
+    const session = await page.context().newCDPSession(page);
+    const { nodes } = await session.send("Accessibility.getFullAXTree");
+    const backendNodeId = (
+      await session.send("DOM.describeNode", {
+        objectId: (
+          await session.send("Runtime.evaluate", {
+            expression: `document.getElementById("${id}")`,
+          })
+        ).result.objectId,
+      })
+    ).node.backendNodeId;
+    const node = nodes.find((n) => n.backendDOMNodeId === backendNodeId)!;
+    const property = (name: string) =>
+      node.properties?.find((p) => p.name === name)?.value.value;
+    const text = nodes
+      .filter((n) => n.parentId === node.nodeId)
+      .map((n) => n.name?.value)
+      .join("");
+    return { role: node.role?.value, live: property("live"), text };
+  }
+
+  test("announces R1 after a spinner click, and the output voltage after a pick", async () => {
+    const page = await openPage(browser, site.url);
+    await page.click("#FF2B > span:first-child");
+    assert.deepEqual(await liveResult(page, "RES2"), {
+      role: "status",
+      live: "polite",
+      text: "661,76 ohms",
+    });
+    await page.click("#OngletF-tab");
+    await page.focus("#RBASE1");
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("ArrowDown");
+    assert.deepEqual(await liveResult(page, "USORTIE"), {
+      role: "status",
+      live: "polite",
+      text: "1,32 V",
+    });
+    await page.context().close();
+  });
+});

@@ -1,0 +1,209 @@
+// The page on a phone and on a desktop screen: nothing scrolls sideways and every control is in
+// view; from 800 px wide the controls stand at the program's places in the window; narrower,
+// every touch target is at least 44 × 44 px.
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import type { Browser, Page } from "playwright-core";
+import { launchChromium, openPage, serve, type Site } from "./chromium";
+
+let site: Site;
+let browser: Browser;
+before(async () => {
+  site = await serve();
+  browser = await launchChromium();
+});
+after(async () => {
+  await browser.close();
+  await site.close();
+});
+
+const pages = {
+  OngletF: [
+    "Label1",
+    "Label8",
+    "Label7",
+    "RBASE1",
+    "RMULT1",
+    "Label2",
+    "RES",
+    "Label4",
+    "USORTIE",
+  ],
+  OngletC: [
+    "Label26",
+    "FR22",
+    "FR21",
+    "Label33",
+    "FR2A",
+    "FR2B",
+    "Label36",
+    "FF22",
+    "FF21",
+    "FF2A",
+    "FF2B",
+    "Label10",
+    "RES2",
+    "RES2-hint",
+  ],
+};
+const window = [
+  "Label5",
+  "Image1",
+  "OngletF-tab",
+  "OngletC-tab",
+  "Label3",
+  "Label11",
+];
+
+interface Box {
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+}
+
+async function box(page: Page, id: string): Promise<Box> {
+  const found = await page.locator(`[id="${id}"]`).boundingBox();
+  assert.ok(found, `${id} is not shown`);
+  return found;
+}
+
+// Every control of the window and of the page in front lies inside the page's width, and the
+// document is no wider than the viewport.
+async function checkInView(page: Page, shown: keyof typeof pages) {
+  const width = page.viewportSize()!.width;
+  for (const id of [...window, ...pages[shown]]) {
+    const { x, width: w, height } = await box(page, id);
+    assert.ok(
+      x >= 0 && x + w <= width,
+      `${id} spans ${x} to ${x + w} of ${width}`,
+    );
+    assert.ok(w > 0 && height > 0, `${id} is empty`);
+  }
+  const sideways = await page.evaluate(
+    () => document.documentElement.scrollWidth - innerWidth,
+  );
+  assert.ok(sideways <= 0, `the page scrolls ${sideways} px sideways`);
+}
+
+describe("on narrow screens", () => {
+  for (const [width, height] of [
+    [360, 740],
+    [320, 568],
+    [799, 600],
+  ]) {
+    test(`${width} × ${height}: one column, all in view, large touch targets`, async () => {
+      const page = await openPage(browser, site.url, {
+        viewport: { width, height },
+      });
+      await checkInView(page, "OngletC");
+      const checkTargets = async (targets: string[]) => {
+        for (const target of targets) {
+          const found = (await page.locator(`#${target}`).boundingBox())!;
+          assert.ok(
+            found.width >= 44 && found.height >= 44,
+            `${target}: ${found.width} × ${found.height}`,
+          );
+        }
+      };
+      await checkTargets([
+        "OngletF-tab",
+        "OngletC-tab",
+        ...["FF22", "FF21", "FF2A", "FF2B"].flatMap((id) => [
+          `${id} > span:first-child`,
+          `${id} > span:last-child`,
+        ]),
+      ]);
+      await page.click("#OngletF-tab");
+      await checkInView(page, "OngletF");
+      await page.click("#RMULT1-box button");
+      await checkTargets([
+        "RBASE1",
+        "RMULT1",
+        "RBASE1-box button",
+        "RMULT1-box button",
+        "RMULT1-list li:first-child",
+      ]);
+      await page.context().close();
+    });
+  }
+});
+
+describe("on a desktop screen", () => {
+  // The program's places: left and top within the window's client area, or within the page.
+  const places: [string, number, number][] = [
+    ["Label5", 224, 20],
+    ["Image1", 33, 68],
+    ["PageControl1", 15, 328],
+    ["Label3", 12, 588],
+    ["Label11", 676, 588],
+  ];
+  const pagePlaces: Record<keyof typeof pages, [string, number, number][]> = {
+    OngletF: [
+      ["USORTIE", 495, 96],
+      ["Label4", 59, 100],
+      ["Label1", 43, 44],
+      ["Label2", 637, 40],
+      ["RES", 657, 40],
+      ["Label7", 549, 24],
+      ["Label8", 497, 24],
+      ["RBASE1-box", 489, 40],
+      ["RMULT1-box", 549, 40],
+    ],
+    OngletC: [
+      ["Label26", 3, 40],
+      ["FR22", 523, 20],
+      ["FR21", 543, 20],
+      ["Label33", 559, 20],
+      ["FR2A", 571, 20],
+      ["FR2B", 591, 20],
+      ["Label36", 619, 20],
+      ["Label10", 123, 104],
+      ["RES2", 519, 96],
+      ["FF21", 540, 40],
+      ["FF22", 520, 40],
+      ["FF2A", 568, 40],
+      ["FF2B", 588, 40],
+    ],
+  };
+
+  const sizes: Record<keyof typeof pages, [string, number, number][]> = {
+    OngletF: [
+      ["RBASE1-box", 53, 24],
+      ["RMULT1-box", 81, 24],
+      ["OngletF-tab", 380, 37],
+    ],
+    OngletC: [
+      ["FF21", 16, 28],
+      ["FF22", 16, 29],
+      ["FF2A", 16, 28],
+      ["FF2B", 16, 28],
+    ],
+  };
+
+  test("1280 × 800: the window's layout at the program's places and sizes", async () => {
+    const page = await openPage(browser, site.url, {
+      viewport: { width: 1280, height: 800 },
+    });
+    const client = await box(page, "Form1");
+    assert.deepEqual([client.width, client.height], [792, 614]);
+    for (const [id, left, top] of places) {
+      const { x, y } = await box(page, id);
+      assert.deepEqual([x - client.x, y - client.y], [left, top], id);
+    }
+    for (const shown of ["OngletC", "OngletF"] as const) {
+      await page.click(`#${shown}-tab`);
+      await checkInView(page, shown);
+      const origin = await box(page, shown);
+      for (const [id, left, top] of pagePlaces[shown]) {
+        const { x, y } = await box(page, id);
+        assert.deepEqual([x - origin.x, y - origin.y], [left, top], id);
+      }
+      for (const [id, width, height] of sizes[shown]) {
+        const found = await box(page, id);
+        assert.deepEqual([found.width, found.height], [width, height], id);
+      }
+    }
+    await page.context().close();
+  });
+});

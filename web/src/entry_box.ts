@@ -1,0 +1,158 @@
+// A drop-down list with an edit field, an ARIA combobox. It reports one selected entry, or none,
+// and raises `changed` only for what the user does: picking an entry from the list, stepping to
+// one with Up, Down, Page Up or Page Down, or editing the text. While the user types, the
+// selected entry is the one whose text equals the typed text, blanks at either end aside, so that
+// typing "47" selects " 47". Alt+Down or F4 opens the list on the entry in force; there Up and
+// Down move, Enter picks, Escape closes. `exited` is raised when the focus leaves the box.
+export class EntryBox {
+    private selected = -1;
+    private entryInForce = -1;
+    private active = -1;
+    private readonly list: HTMLUListElement;
+    private readonly options: HTMLLIElement[];
+
+    constructor(
+        readonly input: HTMLInputElement,
+        private readonly entries: string[],
+        private readonly changed: () => void,
+        private readonly exited: () => void,
+    ) {
+        const box = input.parentElement!;
+        this.list = box.querySelector("ul")!;
+        this.options = entries.map((text, index) => {
+            const option = document.createElement("li");
+            option.id = `${input.id}-${index}`;
+            option.setAttribute("role", "option");
+            option.setAttribute("aria-selected", "false");
+            option.textContent = text;
+            option.addEventListener("click", () => this.pick(index));
+            return option;
+        });
+        this.list.append(...this.options);
+
+        // The list and its button keep the focus in the field: using them does not leave the box.
+        for (const part of [this.list, box.querySelector("button")!]) {
+            part.addEventListener("mousedown", (event) => event.preventDefault());
+        }
+        box.querySelector("button")!.addEventListener("click", () => {
+            if (this.list.hidden) {
+                this.open();
+            } else {
+                this.close();
+            }
+            input.focus();
+        });
+        input.addEventListener("input", () => this.edited());
+        input.addEventListener("keydown", (event) => this.onKey(event));
+        input.addEventListener("focusout", () => {
+            this.close();
+            // Another window taking the focus does not leave the box.
+            if (document.hasFocus()) {
+                this.exited();
+            }
+        });
+    }
+
+    get selectedIndex(): number {
+        return this.selected;
+    }
+
+    get selectedText(): string {
+        return this.entries[this.selected] ?? "";
+    }
+
+    // Selects an entry and shows its text, without raising `changed`.
+    selectIndex(index: number): void {
+        this.selected = index;
+        this.input.value = this.entries[index] ?? this.input.value;
+    }
+
+    // The entry whose value the results stand for: the keys step from it and the list opens on it,
+    // whatever has been typed since.
+    setEntryInForce(index: number): void {
+        this.entryInForce = index;
+    }
+
+    private pick(index: number): void {
+        this.close();
+        this.selectIndex(index);
+        this.changed();
+    }
+
+    private edited(): void {
+        const typed = this.input.value.trim();
+        this.selected = this.entries.findIndex((text) => text.trim() === typed);
+        this.changed();
+    }
+
+    private onKey(event: KeyboardEvent): void {
+        const open = !this.list.hidden;
+        const key = event.key;
+        if (event.ctrlKey || event.metaKey) {
+            return;
+        }
+        if (open) {
+            if (key === "ArrowDown" || key === "ArrowUp") {
+                if (event.altKey) {
+                    this.close();
+                } else {
+                    this.highlight(this.active + (key === "ArrowDown" ? 1 : -1));
+                }
+            } else if (key === "Enter" && this.active >= 0) {
+                this.pick(this.active);
+            } else if (key === "Escape") {
+                this.close();
+            } else {
+                return;
+            }
+        } else if ((key === "ArrowDown" && event.altKey) || key === "F4") {
+            this.open();
+        } else if (event.altKey) {
+            return;
+        } else if (key === "ArrowUp" || key === "PageUp") {
+            this.step(-1);
+        } else if (key === "ArrowDown" || key === "PageDown") {
+            this.step(1);
+        } else {
+            return;
+        }
+        event.preventDefault();
+    }
+
+    // A step is a pick of the entry next to the one in force; past either end nothing happens.
+    private step(entries: number): void {
+        const next = this.entryInForce + entries;
+        if (this.entryInForce >= 0 && next >= 0 && next < this.entries.length) {
+            this.pick(next);
+        }
+    }
+
+    private open(): void {
+        this.list.hidden = false;
+        this.input.setAttribute("aria-expanded", "true");
+        this.highlight(this.entryInForce);
+    }
+
+    private close(): void {
+        this.list.hidden = true;
+        this.input.setAttribute("aria-expanded", "false");
+        this.input.removeAttribute("aria-activedescendant");
+        this.highlight(-1);
+    }
+
+    private highlight(index: number): void {
+        if (index < -1 || index >= this.options.length) {
+            return;
+        }
+        this.active = index;
+        this.options.forEach((option, i) => {
+            option.classList.toggle("active", i === index);
+            option.setAttribute("aria-selected", String(i === index));
+        });
+        const option = this.options[index];
+        if (option) {
+            this.input.setAttribute("aria-activedescendant", option.id);
+            option.scrollIntoView({ block: "nearest" });
+        }
+    }
+}

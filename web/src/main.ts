@@ -1,0 +1,44 @@
+// Starts the page. The script runs as soon as it has arrived, while the page is still being
+// read: the core's module, which the page preloads, is compiled while the reader's decimal
+// separator is found out (the browser's number formats take a while to load the first time).
+// The tabs start once the page has been read, both calculation pages once the core is there too;
+// then the service worker that keeps the site for offline use.
+import { Core, instantiateCore } from "./core";
+import { decimalSeparator } from "./decimal_separator";
+import { setUpOutputVoltagePage } from "./output_voltage_page";
+import { setUpPageControl } from "./page_control";
+import { setUpResistorPage } from "./resistor_page";
+
+// Compiled while it downloads where the server names it application/wasm, else once downloaded.
+async function compileCore(url: string): Promise<WebAssembly.Module> {
+    try {
+        return await WebAssembly.compileStreaming(fetch(url));
+    } catch {
+        return WebAssembly.compile(await (await fetch(url)).arrayBuffer());
+    }
+}
+
+const pageRead = new Promise((done) => {
+    if (document.readyState === "loading") {
+        document.addEventListener("DOMContentLoaded", done);
+    } else {
+        done(null);
+    }
+});
+
+async function start(): Promise<void> {
+    const compiling = compileCore(
+        document.querySelector<HTMLLinkElement>('link[rel="preload"]')!.href,
+    );
+    const separator = decimalSeparator();
+    const core = new Core(await instantiateCore(await compiling));
+    core.setDecimalSeparator(separator);
+    await pageRead;
+    setUpOutputVoltagePage(core);
+    setUpResistorPage(core);
+    document.documentElement.dataset.ready = "";
+    navigator.serviceWorker?.register("sw.js");
+}
+
+pageRead.then(() => setUpPageControl(document.querySelector('[role="tablist"]')!));
+start();
