@@ -1,0 +1,338 @@
+"""What a blind user hears: the program under the Orca screen reader, key by key.
+
+usage: dbus-run-session -- /usr/bin/python3 orca_speech_test.py PROGRAM LOCALE_DIR LOG_DIR
+
+Starts a private X server with the openbox window manager, speech-dispatcher with its generic
+output module writing each message to a file instead of sounding it, and Debian's Orca with a
+settings folder of its own, all under French regional settings (compiled into LOCALE_DIR the
+first time, as a French desktop has them installed). Then it starts the program and walks the
+key paths of a blind user with xdotool: after each it waits until Orca has said what it must and
+has then been quiet for a moment, and checks what was said. Everything heard is printed, path by
+path; on failure the logs, Orca's own debug log among them, are kept in LOG_DIR.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+WAIT_S = 15
+# Orca has said all it will about a key once it has been quiet this long.
+QUIET_S = 0.6
+LOCALE = "fr_FR.UTF-8"
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def poll(what, check, wait_s=WAIT_S):
+    """Calls check until it returns something true, for at most wait_s seconds."""
+    end = time.monotonic() + wait_s
+    while True:
+        found = check()
+        if found:
+            return found
+        if time.monotonic() > end:
+            fail(what)
+        time.sleep(0.05)
+
+
+def compile_locale(locale_dir):
+    """French regional settings, compiled once into the build folder: glibc finds them through
+    LOCPATH, and Orca, speech-dispatcher and the role names of AT-SPI all need them."""
+    target = os.path.join(locale_dir, LOCALE)
+    if os.path.isdir(target):
+        return
+    partial = target + ".partial"
+    shutil.rmtree(partial, ignore_errors=True)
+    os.makedirs(partial)
+    result = subprocess.run(["localedef", "-i", "fr_FR", "-f", "UTF-8", partial],
+                            capture_output=True, text=True)
+    # localedef warns about some of glibc's own sources and still writes a usable locale.
+    if not os.path.exists(os.path.join(partial, "LC_CTYPE")):
+        fail(f"localedef could not compile {LOCALE}: {result.stderr}")
+    os.rename(partial, target)
+
+
+def start_x(env, logs):
+    display_pipe_read, display_pipe_write = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(display_pipe_write), "-screen", "0", "1280x1024x24",
+         "-nolisten", "tcp", "-noreset"],
+        pass_fds=[display_pipe_write], env=env, stdout=subprocess.DEVNULL,
+        stderr=open(os.path.join(logs, "xvfb.log"), "w"))
+    os.close(display_pipe_write)
+    with os.fdopen(display_pipe_read) as pipe:
+        number = pipe.readline().strip()
+    if not number.isdigit():
+        fail("Xvfb named no display")
+    display = ":" + number
+    openbox = subprocess.Popen(["openbox", "--sm-disable"], env=dict(env, DISPLAY=display),
+                               stdout=subprocess.DEVNULL,
+                               stderr=open(os.path.join(logs, "openbox.log"), "w"))
+    poll("openbox did not take over the screen",
+         lambda: b"window id" in subprocess.run(
+             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=dict(env, DISPLAY=display),
+             capture_output=True).stdout)
+    return display, [openbox, xvfb]
+
+
+def start_speech_dispatcher(env, work, spoken):
+    """speech-dispatcher on a socket of its own, with one output module: the generic module,
+    whose command appends each message to the file spoken, one line a message. The audio
+    output it insists on opening is ALSA's null device: nothing sounds."""
+    config = os.path.join(work, "speech-dispatcher")
+    os.makedirs(os.path.join(config, "modules"))
+    with open(os.path.join(config, "speechd.conf"), "w") as conf:
+        # As Debian's own configuration: the same symbol dictionaries, so that punctuation
+        # is read out as a user hears it.
+        conf.write(f'LogDir "{work}"\n'
+                   'LogLevel 3\n'
+                   'DefaultLanguage "fr"\n'
+                   'SymbolsPreproc "char"\n'
+                   'SymbolsPreprocFile "gender-neutral.dic"\n'
+                   'SymbolsPreprocFile "font-variants.dic"\n'
+                   'SymbolsPreprocFile "symbols.dic"\n'
+                   'SymbolsPreprocFile "emojis.dic"\n'
+                   'SymbolsPreprocFile "orca.dic"\n'
+                   'SymbolsPreprocFile "orca-chars.dic"\n'
+                   'AudioOutputMethod "alsa"\n'
+                   'AudioALSADevice "null"\n'
+                   'AddModule "file" "sd_generic" "file.conf"\n'
+                   'DefaultModule file\n')
+    with open(os.path.join(config, "modules", "file.conf"), "w") as conf:
+        # The module hands $DATA to sh between single quotes. It cuts a message after any of
+        # its delimiters followed by a blank: a control character no message holds keeps each
+        # one whole. A message's own line breaks become blanks, so that a line is a message.
+        conf.write("GenericExecuteSynth \"printf '%s' \\'$DATA\\' | tr '\\\\n' ' ' >> "
+                   f"{spoken}; echo >> {spoken}\"\n"
+                   "GenericMaxChunkLength 100000\n"
+                   'GenericDelimiters "\x01"\n'
+                   'GenericLanguage "fr" "fr" "utf-8"\n'
+                   'AddVoice "fr" "MALE1" "fr"\n')
+    socket = os.path.join(work, "speechd.sock")
+    process = subprocess.Popen(
+        ["speech-dispatcher", "--run-single", "--timeout", "0",
+         "--communication-method", "unix_socket", "--socket-path", socket,
+         "--config-dir", config, "--log-dir", work],
+        env=env, stdout=subprocess.DEVNULL, stderr=open(os.path.join(work, "sd.log"), "w"))
+    poll("speech-dispatcher did not open its socket", lambda: os.path.exists(socket))
+    return process, "unix_socket:" + socket
+
+
+def write_orca_settings(folder):
+    """A fresh settings folder, as after installing Orca, with tooltips presented."""
+    os.makedirs(folder)
+    with open(os.path.join(folder, "user-settings.conf"), "w") as conf:
+        conf.write('{"general": {"presentToolTips": true},'
+                   ' "profiles": {"default": {"profile": ["Default", "default"]}},'
+                   ' "pronunciations": {}, "keybindings": {}}\n')
+
+
+class Speech:
+    """What Orca has said: the lines of the file speech-dispatcher writes, read as they come."""
+
+    def __init__(self, path):
+        self.path = path
+        self.read = 0
+
+    def _lines(self):
+        try:
+            with open(self.path, encoding="utf-8") as spoken:
+                return spoken.read().splitlines()
+        except FileNotFoundError:
+            return []
+
+    def listen(self, what, hears=(), since=None):
+        """Waits until the utterances since line since (by default, since the last call) hold
+        each phrase of hears, in order, and then until Orca has been quiet for QUIET_S; returns
+        the utterances since the last call."""
+        since = self.read if since is None else since
+        end = time.monotonic() + WAIT_S
+        count, changed = -1, time.monotonic()
+        while True:
+            lines = self._lines()
+            now = time.monotonic()
+            if len(lines) != count:
+                count, changed = len(lines), now
+            if heard_in_order(lines[since:], hears) and now - changed >= QUIET_S:
+                break
+            if now > end:
+                fail(f"{what}: expected to hear {list(hears)}, heard {lines[since:]}")
+            time.sleep(0.05)
+        new, self.read = lines[self.read:], len(lines)
+        return new
+
+
+def normalised(text):
+    return " ".join(text.split())
+
+
+def heard_in_order(utterances, phrases):
+    said = normalised(" ".join(utterances))
+    at = 0
+    for phrase in phrases:
+        found = said.find(normalised(phrase), at)
+        if found < 0:
+            return False
+        at = found + len(normalised(phrase))
+    return True
+
+
+# Key paths, each from where the one before left off: what the user does, one action after the
+# other (a key pressed, text typed), what must be heard along the way, in that order, and what
+# must never be. Orca is heard out after each action, as a user listens before the next key.
+PATHS = [
+    ("start", [], ["Pelisande", "Résistance R1"], []),
+    ("Tab to the volts spinner", ["key Tab"], ["Volts", "5"], []),
+    ("Up", ["key Up"], ["6"], []),
+    ("back to the tabs, the output-voltage page", ["key shift+Tab", "key Left"],
+     ["Tension de sortie"], []),
+    ("Tab to Multiplicateur", ["key Tab"], ["Multiplicateur", "x 1"], []),
+    ("Down", ["key Down"], ["x 10"], []),
+    ("Tab to Base", ["key Tab"], ["Base", "10"], []),
+    ("type 50, not in the list", ["type 5", "type 0"], [], []),
+    ("Tab away from Base", ["key Tab"], [], []),
+    ("flat review from the top", ["key Insert+KP_Home"] + ["key KP_Page_Up"] * 8, [], []),
+    ("where am I", ["key KP_Enter"], [], []),
+    ("read the title", ["key Insert+KP_Enter"], [], []),
+    ("back to the resistor page", ["key shift+Tab"] * 3 + ["key Right"], ["Résistance R1"], []),
+    ("Tab to the volts spinner again", ["key Tab"], ["Volts"], []),
+    ("Down to the floor", ["key Down"] * 5, [], []),
+    ("Tab through the page", ["key Tab"] * 4, [], []),
+    ("pointer on R1", ["point Résistance R1 calculée"], [], []),
+]
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def centre_of(name):
+    """The middle of the program's control of that accessible name, on the screen."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "ZORVENT":
+            for node in walk(app):
+                if node.name == name:
+                    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                    return box.x + box.width // 2, box.y + box.height // 2
+    fail(f"the program has no control named {name!r}")
+
+
+def act(action, env):
+    verb, argument = action.split(" ", 1)
+    if verb == "key":
+        command = ["xdotool", "key", argument]
+    elif verb == "type":
+        command = ["xdotool", "type", argument]
+    elif verb == "point":
+        command = ["xdotool", "mousemove", *map(str, centre_of(argument))]
+    else:
+        fail(f"unknown action {action!r}")
+    subprocess.run(command, env=env, check=True)
+
+
+def main():
+    if len(sys.argv) != 4:
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    program = sys.argv[1]
+    locale_dir, log_dir = (os.path.abspath(folder) for folder in sys.argv[2:])
+    if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
+        fail("no session bus: run under dbus-run-session")
+    for tool in ("Xvfb", "openbox", "xdotool", "xprop", "orca", "speech-dispatcher",
+                 "localedef"):
+        if shutil.which(tool) is None:
+            fail(f"{tool} is missing (scripts/install-packages test installs it)")
+    compile_locale(locale_dir)
+
+    work_dir = tempfile.TemporaryDirectory()
+    work = work_dir.name
+    home = os.path.join(work, "home")
+    runtime = os.path.join(work, "runtime")
+    os.mkdir(home, 0o700)
+    os.mkdir(runtime, 0o700)
+    env = {"PATH": os.environ["PATH"], "HOME": home, "XDG_RUNTIME_DIR": runtime,
+           "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+           "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+           "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+           "DBUS_SESSION_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"],
+           "LOCPATH": locale_dir, "LANG": LOCALE, "LC_ALL": LOCALE}
+    for sanitizer in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
+        if sanitizer in os.environ:
+            env[sanitizer] = os.environ[sanitizer]
+
+    spoken = os.path.join(work, "spoken.txt")
+    orca_log = os.path.join(work, "orca-debug.log")
+    processes = []
+    passed = False
+    started = time.monotonic()
+    try:
+        display, helpers = start_x(env, work)
+        processes += helpers
+        env["DISPLAY"] = display
+        speechd, address = start_speech_dispatcher(env, work, spoken)
+        processes.insert(0, speechd)
+        env["SPEECHD_ADDRESS"] = address
+
+        speech = Speech(spoken)
+        settings = os.path.join(work, "orca")
+        write_orca_settings(settings)
+        orca = subprocess.Popen(["orca", "--user-prefs", settings, "--debug-file", orca_log],
+                                env=env, stdout=subprocess.DEVNULL,
+                                stderr=open(os.path.join(work, "orca.log"), "w"))
+        processes.insert(0, orca)
+        speech.listen("Orca at start", ["Lecteur d’écran activé"])
+        print(f"Orca speaks after {time.monotonic() - started:.1f} s")
+
+        # The pointer rests in a corner, away from any tooltip.
+        subprocess.run(["xdotool", "mousemove", "0", "0"], env=env, check=True)
+        program_process = subprocess.Popen(
+            [program], env=dict(env, QT_QPA_PLATFORM="xcb"), stdout=subprocess.DEVNULL,
+            stderr=open(os.path.join(work, "program-stderr.log"), "w"))
+        processes.insert(0, program_process)
+
+        for name, actions, hears, never in PATHS:
+            since = speech.read
+            heard = []
+            for index, action in enumerate(actions):
+                act(action, env)
+                last = index == len(actions) - 1
+                heard.append(speech.listen(name, hears if last else (), since))
+            if not actions:
+                heard.append(speech.listen(name, hears))
+            utterances = [u for said in heard for u in said]
+            print(f"{name}: " + " / ".join(" | ".join(said) for said in heard))
+            for phrase in never:
+                if heard_in_order(utterances, [phrase]):
+                    fail(f"{name}: heard {phrase!r}, which must not be said")
+        print(f"all paths heard after {time.monotonic() - started:.1f} s")
+        passed = True
+    finally:
+        for process in processes:
+            if process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+                try:
+                    process.wait(WAIT_S)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+        shutil.rmtree(log_dir, ignore_errors=True)
+        if not passed:
+            shutil.copytree(work, log_dir, ignore=shutil.ignore_patterns("home", "runtime",
+                                                                         "*.sock"))
+            print(f"Logs kept in {log_dir}", file=sys.stderr)
+        work_dir.cleanup()
+
+
+main()
