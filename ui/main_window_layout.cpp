@@ -142,10 +142,13 @@ PageControl* pageControl(QWidget* parent, const char* name, QRect geometry, int 
     return pageControl;
 }
 
-QWidget* page(PageControl* pageControl, const char* name, const char* caption) {
+// A tab's caption has dashes around its words, which screen readers would read out: they call
+// the tab by its words alone.
+QWidget* page(PageControl* pageControl, const char* name, const char* caption,
+              const char* accessibleName) {
     auto* page = named(new QWidget, name);
     page->setCursor(Qt::ArrowCursor);
-    pageControl->addTab(page, QString::fromUtf8(caption));
+    pageControl->addPage(page, QString::fromUtf8(caption), QString::fromUtf8(accessibleName));
     return page;
 }
 
@@ -190,8 +193,8 @@ void MainWindow::createControls() {
     schematic            = picture(this,                 "Image1",       {33, 68}, ":/schematic.svg");
     programCredit        = label(this,                   "Label3",       {12, 540},  regular11, clWindowText, "ZORVENT " ZORVENT_VERSION);
     pages                = pageControl(this,             "PageControl1", {15, 328, 767, 185}, 380, boldItalic24, clBlack);
-    outputVoltagePage    = page(pages,                   "OngletF",      "--  Tension de sortie  --");
-    resistorPage         = page(pages,                   "OngletC",      "--  Résistance R1  --");
+    outputVoltagePage    = page(pages,                   "OngletF",      "--  Tension de sortie  --", "Tension de sortie");
+    resistorPage         = page(pages,                   "OngletC",      "--  Résistance R1  --",     "Résistance R1");
 
     // The output-voltage page
     outputVoltageFrame   = bevel(outputVoltagePage,      "Bevel1",       {487, 92, 142, 37}, QFrame::Raised);

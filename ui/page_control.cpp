@@ -64,3 +64,7 @@ PageControl::PageControl(int tabWidth, QWidget* parent) : QTabWidget(parent) {
     setTabBar(new ButtonTabBar(tabWidth, this));
     setDocumentMode(true);
 }
+
+void PageControl::addPage(QWidget* page, const QString& caption, const QString& name) {
+    tabBar()->setAccessibleTabName(addTab(page, caption), name);
+}

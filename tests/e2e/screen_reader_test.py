@@ -153,9 +153,10 @@ def main():
             spinner = find(app, "spin button", name)
             if spinner.queryValue().currentValue != value:
                 fail(f"the spinner {name!r} is at {spinner.queryValue().currentValue}")
-        tabs = find(app, "page tab list", "--  Résistance R1  --")
+        # The tabs by their words, without the dashes their captions have around them.
+        tabs = find(app, "page tab list", "Résistance R1")
         pages = [n.name for n in walk(tabs) if n.getRoleName() == "page tab" and showing(n)]
-        if pages != ["--  Tension de sortie  --", "--  Résistance R1  --"]:
+        if pages != ["Tension de sortie", "Résistance R1"]:
             fail(f"the tab row shows the tabs {pages}")
         start_hint = ("Valeurs E24 voisines :\n620 Ω → 4,77 V\n680 Ω → 5,11 V\n"
                       "En série : 560 Ω + 100 Ω → 5,00 V (écart +0,00 %)")

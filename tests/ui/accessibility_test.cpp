@@ -3,6 +3,8 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 
 #include "regional_separator.h"
@@ -82,6 +84,16 @@ private slots:
             QCOMPARE(labels.size(), 1);
             QCOMPARE(labels.first().first->object(), find(*form, label));
         }
+    }
+
+    // Screen readers call the tabs by their words, without the dashes of the captions.
+    void theTabsAreNamedByTheirWords() {
+        QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(
+            find<QTabWidget>(*form, "PageControl1")->tabBar());
+        QCOMPARE(tabs->role(), QAccessible::PageTabList);
+        QCOMPARE(tabs->child(0)->text(QAccessible::Name), QString("Tension de sortie"));
+        QCOMPARE(tabs->child(1)->text(QAccessible::Name), QString("Résistance R1"));
+        QCOMPARE(tabs->text(QAccessible::Name), QString("Résistance R1"));
     }
 
     // The field and the list of a box stay reachable as its children.
