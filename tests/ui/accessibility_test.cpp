@@ -86,6 +86,17 @@ private slots:
         }
     }
 
+    // The window is a frame named by its title; the bevels are decoration.
+    void theWindowIsAFrameAndTheBevelsDecoration() {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QString("Pelisande"));
+        for (const char* bevel : {"Bevel1", "Bevel3", "Bevel7", "Bevel8"}) {
+            QCOMPARE(accessible(*form, bevel)->role(), QAccessible::Client);
+        }
+        QCOMPARE(accessible(*form, "Label5")->role(), QAccessible::StaticText);
+    }
+
     // Screen readers call the tabs by their words, without the dashes of the captions.
     void theTabsAreNamedByTheirWords() {
         QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(

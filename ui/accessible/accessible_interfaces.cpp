@@ -5,10 +5,12 @@
 #include "ui/accessible/entry_box_accessible.h"
 #include "ui/accessible/result_label_accessible.h"
 #include "ui/accessible/spinner_accessible.h"
+#include "ui/accessible/structure_accessible.h"
 
 void installAccessibleInterfaces() {
     for (const QAccessible::InterfaceFactory factory :
-         {entryBoxAccessible, resultLabelAccessible, spinnerAccessible}) {
+         {entryBoxAccessible, resultLabelAccessible, spinnerAccessible, windowAccessible,
+          bevelAccessible}) {
         QAccessible::installFactory(factory);
     }
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+class QAccessibleInterface;
+class QObject;
+class QString;
+
+// The window's structure as screen readers see it. Factories for QAccessible::installFactory.
+
+// The window is a frame, whose name is its title: Qt's own interface makes a window that is
+// neither a main window nor a dialog a filler, without a title to read.
+QAccessibleInterface* windowAccessible(const QString& className, QObject* object);
+
+// A bare frame, a bevel around a heading or a result, is decoration: a filler, which screen
+// readers pass over, where Qt's own interface would have them say "cadre" in a review.
+QAccessibleInterface* bevelAccessible(const QString& className, QObject* object);
