@@ -12,4 +12,7 @@ public:
 
     // Adds a page whose tab shows the caption; screen readers call the tab by its name.
     void addPage(QWidget* page, const QString& caption, const QString& name);
+
+private:
+    void forgetPagesBehind();
 };

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -95,6 +96,25 @@ private slots:
             QCOMPARE(accessible(*form, bevel)->role(), QAccessible::Client);
         }
         QCOMPARE(accessible(*form, "Label5")->role(), QAccessible::StaticText);
+    }
+
+    // Screen readers reach the page in front alone, and meet a page that comes to the front as a
+    // new object, whose visibility they read afresh.
+    void screenReadersReachThePageInFrontAlone() {
+        QAccessibleInterface* stack = QAccessible::queryAccessibleInterface(
+            find<QTabWidget>(*form, "PageControl1")->findChild<QStackedWidget*>());
+        QCOMPARE(stack->role(), QAccessible::Client);
+        QCOMPARE(stack->childCount(), 1);
+        QCOMPARE(stack->child(0)->object(), find(*form, "OngletC"));
+        QCOMPARE(stack->indexOfChild(accessible(*form, "OngletF")), -1);
+
+        const QAccessible::Id spinnerBefore = QAccessible::uniqueId(accessible(*form, "FF21"));
+        const QAccessible::Id boxBefore = QAccessible::uniqueId(accessible(*form, "RBASE1"));
+        driver::showPage(*form, 0);
+        QCOMPARE(stack->child(0)->object(), find(*form, "OngletF"));
+        QCOMPARE(stack->indexOfChild(stack->child(0)), 0);
+        QVERIFY(QAccessible::uniqueId(accessible(*form, "FF21")) != spinnerBefore);
+        QCOMPARE(QAccessible::uniqueId(accessible(*form, "RBASE1")), boxBefore);
     }
 
     // Screen readers call the tabs by their words, without the dashes of the captions.

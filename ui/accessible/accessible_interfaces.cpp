@@ -10,7 +10,7 @@
 void installAccessibleInterfaces() {
     for (const QAccessible::InterfaceFactory factory :
          {entryBoxAccessible, resultLabelAccessible, spinnerAccessible, windowAccessible,
-          bevelAccessible}) {
+          bevelAccessible, pageStackAccessible}) {
         QAccessible::installFactory(factory);
     }
 }

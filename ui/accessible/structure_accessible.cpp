@@ -2,9 +2,11 @@
 
 #include <QAccessibleWidget>
 #include <QFrame>
+#include <QStackedWidget>
 
 #include "ui/accessible/accessible_factory.h"
 #include "ui/main_window.h"
+#include "ui/page_control.h"
 
 namespace {
 
@@ -19,6 +21,27 @@ public:
     explicit BevelAccessible(QFrame* bevel) : QAccessibleWidget(bevel, QAccessible::Client) {}
 };
 
+class PageStackAccessible : public QAccessibleWidget {
+public:
+    explicit PageStackAccessible(QStackedWidget* stack)
+        : QAccessibleWidget(stack, QAccessible::Client) {}
+
+    int childCount() const override { return stack()->currentWidget() != nullptr ? 1 : 0; }
+
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(stack()->currentWidget())
+                          : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const QObject* page = child->object();
+        return page != nullptr && page == stack()->currentWidget() ? 0 : -1;
+    }
+
+private:
+    QStackedWidget* stack() const { return static_cast<QStackedWidget*>(widget()); }
+};
+
 }  // namespace
 
 QAccessibleInterface* windowAccessible(const QString& className, QObject* object) {
@@ -29,4 +52,11 @@ QAccessibleInterface* windowAccessible(const QString& className, QObject* object
 // as a QFrame before Qt's own factory has answered.
 QAccessibleInterface* bevelAccessible(const QString& className, QObject* object) {
     return createAccessible<QFrame, BevelAccessible>(className, object);
+}
+
+QAccessibleInterface* pageStackAccessible(const QString& className, QObject* object) {
+    if (qobject_cast<const PageControl*>(object->parent()) == nullptr) {
+        return nullptr;
+    }
+    return createAccessible<QStackedWidget, PageStackAccessible>(className, object);
 }
