@@ -221,10 +221,10 @@ void MainWindow::createControls() {
     computedR1Caption    = label(resistorPage,           "Label10",      {123, 104}, bold16,    clWindowText, "- RESISTANCE R1 OBTENUE PAR CALCULS :");
     computedR1Result     = result(resistorPage,          "RES2",         {519, 96},  bold24,    clNavy,       "660,0 ohms");
     //                                                                   position, size     range  start  name for screen readers
-    volts.spinner        = spinner(resistorPage,         "FF21",         {540, 40, 16, 28}, 9,     5,     "Volts");
-    tens.spinner         = spinner(resistorPage,         "FF22",         {520, 40, 16, 29}, 2,     0,     "Dizaines de volts");
-    tenths.spinner       = spinner(resistorPage,         "FF2A",         {568, 40, 16, 28}, 9,     0,     "Dixièmes de volt");
-    hundredths.spinner   = spinner(resistorPage,         "FF2B",         {588, 40, 16, 28}, 9,     0,     "Centièmes de volt");
+    volts.spinner        = spinner(resistorPage,         "FF21",         {540, 40, 16, 28}, 9,     5,     "Chiffre des unités");
+    tens.spinner         = spinner(resistorPage,         "FF22",         {520, 40, 16, 29}, 2,     0,     "Chiffre des dizaines");
+    tenths.spinner       = spinner(resistorPage,         "FF2A",         {568, 40, 16, 28}, 9,     0,     "Chiffre des dixièmes");
+    hundredths.spinner   = spinner(resistorPage,         "FF2B",         {588, 40, 16, 28}, 9,     0,     "Chiffre des centièmes");
     // clang-format on
 
     // What screen readers call the boxes and the results: the boxes by the labels above them,

@@ -152,8 +152,8 @@ def main():
         r1 = find(app, "label", "Résistance R1 calculée")
         if text_of(r1) != "660,0 ohms":
             fail(f"R1 reads {text_of(r1)!r}, expected '660,0 ohms'")
-        for name, value in (("Dizaines de volts", 0), ("Volts", 5), ("Dixièmes de volt", 0),
-                            ("Centièmes de volt", 0)):
+        for name, value in (("Chiffre des dizaines", 0), ("Chiffre des unités", 5),
+                            ("Chiffre des dixièmes", 0), ("Chiffre des centièmes", 0)):
             spinner = find(app, "spin button", name)
             if spinner.queryValue().currentValue != value:
                 fail(f"the spinner {name!r} is at {spinner.queryValue().currentValue}")
@@ -193,7 +193,7 @@ def main():
 
         # A click on the upper arrow of the hundredths spinner, where the screen reader says
         # it is, and the result it then reads.
-        hundredths = find(app, "spin button", "Centièmes de volt")
+        hundredths = find(app, "spin button", "Chiffre des centièmes")
         click(env, display, hundredths, quarter=1)
         result = find(app, "label", "Résistance R1 calculée")
         poll("after a click on the arrow the result does not read 661,76 ohms: "

@@ -54,13 +54,13 @@ private slots:
                                  << "1,31 V";
         QTest::newRow("RES2") << "RES2" << QAccessible::StaticText << "Résistance R1 calculée"
                               << "660,0 ohms";
-        QTest::newRow("FF22") << "FF22" << QAccessible::SpinBox << "Dizaines de volts"
+        QTest::newRow("FF22") << "FF22" << QAccessible::SpinBox << "Chiffre des dizaines"
                               << "0";
-        QTest::newRow("FF21") << "FF21" << QAccessible::SpinBox << "Volts"
+        QTest::newRow("FF21") << "FF21" << QAccessible::SpinBox << "Chiffre des unités"
                               << "5";
-        QTest::newRow("FF2A") << "FF2A" << QAccessible::SpinBox << "Dixièmes de volt"
+        QTest::newRow("FF2A") << "FF2A" << QAccessible::SpinBox << "Chiffre des dixièmes"
                               << "0";
-        QTest::newRow("FF2B") << "FF2B" << QAccessible::SpinBox << "Centièmes de volt"
+        QTest::newRow("FF2B") << "FF2B" << QAccessible::SpinBox << "Chiffre des centièmes"
                               << "0";
     }
 

@@ -203,10 +203,10 @@ private slots:
         QTest::addColumn<int>("maximum");
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("accessibleName");
-        QTest::newRow("FF22") << 2 << 0 << "Dizaines de volts";
-        QTest::newRow("FF21") << 9 << 5 << "Volts";
-        QTest::newRow("FF2A") << 9 << 0 << "Dixièmes de volt";
-        QTest::newRow("FF2B") << 9 << 0 << "Centièmes de volt";
+        QTest::newRow("FF22") << 2 << 0 << "Chiffre des dizaines";
+        QTest::newRow("FF21") << 9 << 5 << "Chiffre des unités";
+        QTest::newRow("FF2A") << 9 << 0 << "Chiffre des dixièmes";
+        QTest::newRow("FF2B") << 9 << 0 << "Chiffre des centièmes";
     }
 
     void spinners() {
