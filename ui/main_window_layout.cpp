@@ -9,6 +9,7 @@
 #include <array>
 
 #include "calc/output_voltage_page.h"
+#include "ui/announcer.h"
 #include "ui/entry_box.h"
 #include "ui/main_window.h"
 #include "ui/page_control.h"
@@ -242,4 +243,7 @@ void MainWindow::createControls() {
     setTabOrder(volts.spinner, tens.spinner);
     setTabOrder(tens.spinner, tenths.spinner);
     setTabOrder(tenths.spinner, hundredths.spinner);
+
+    // No control and nothing on screen: what screen readers say after a change.
+    announcer = new Announcer(this);
 }

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 
+#include "ui/accessible/announcer_accessible.h"
 #include "ui/accessible/entry_box_accessible.h"
 #include "ui/accessible/result_label_accessible.h"
 #include "ui/accessible/spinner_accessible.h"
@@ -10,7 +11,7 @@
 void installAccessibleInterfaces() {
     for (const QAccessible::InterfaceFactory factory :
          {entryBoxAccessible, resultLabelAccessible, spinnerAccessible, windowAccessible,
-          bevelAccessible, pageStackAccessible}) {
+          bevelAccessible, pageStackAccessible, announcerAccessible, announcementAccessible}) {
         QAccessible::installFactory(factory);
     }
 }
