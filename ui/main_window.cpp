@@ -18,8 +18,9 @@ void write(ResultLabel* label, const std::string& text) {
     label->setResult(QString::fromStdString(text));
 }
 
+// A hint as the label's tooltip and, its signs in words, as what screen readers read of it.
 void writeHint(ResultLabel* label, const std::string& hint) {
-    label->setHint(QString::fromStdString(hint));
+    label->setHint(QString::fromStdString(hint), QString::fromStdString(calc::spokenText(hint)));
 }
 
 // A digit label shows its spinner's position, sized to it as every label is.

@@ -243,6 +243,9 @@ void MainWindow::createControls() {
     setTabOrder(volts.spinner, tens.spinner);
     setTabOrder(tens.spinner, tenths.spinner);
     setTabOrder(tenths.spinner, hundredths.spinner);
+    // R1 takes the focus by the keyboard after the spinners, so that its E24 hint is in reach.
+    computedR1Result->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(hundredths.spinner, computedR1Result);
 
     // No control and nothing on screen: what screen readers say after a change.
     announcer = new Announcer(this);

@@ -147,9 +147,9 @@ def main():
         if [page.name for page in pages] != ["Tension de sortie", "Résistance R1"]:
             fail(f"the tab row shows the tabs {[page.name for page in pages]}")
 
-        # The results are named by what they are and read their value as text; the spinners
+        # The results are read-only fields named by what they are, their value as text; the spinners
         # are spin buttons with a name and a numeric value.
-        r1 = find(app, "label", "Résistance R1 calculée")
+        r1 = find(app, "text", "Résistance R1 calculée")
         if text_of(r1) != "660,0 ohms":
             fail(f"R1 reads {text_of(r1)!r}, expected '660,0 ohms'")
         for name, value in (("Chiffre des dizaines", 0), ("Chiffre des unités", 5),
@@ -157,8 +157,9 @@ def main():
             spinner = find(app, "spin button", name)
             if spinner.queryValue().currentValue != value:
                 fail(f"the spinner {name!r} is at {spinner.queryValue().currentValue}")
-        start_hint = ("Valeurs E24 voisines :\n620 Ω → 4,77 V\n680 Ω → 5,11 V\n"
-                      "En série : 560 Ω + 100 Ω → 5,00 V (écart +0,00 %)")
+        # The E24 hint, its signs in words.
+        start_hint = ("Valeurs E24 voisines, 620 ohms, 4,77 V. 680 ohms, 5,11 V. "
+                      "En série, 560 ohms plus 100 ohms, 5,00 V, écart plus 0,00 pour cent")
         if r1.description != start_hint:
             fail(f"R1 is described as {r1.description!r}, expected {start_hint!r}")
 
@@ -181,7 +182,7 @@ def main():
             if labels != [name]:
                 fail(f"the box {name!r} is labelled by {labels}, expected [{name!r}]")
         for name, value in (("Tension de sortie", "1,31 V"), ("Résistance R1 en ohms", "10")):
-            result = find(app, "label", name)
+            result = find(app, "text", name)
             if text_of(result) != value:
                 fail(f"the result {name!r} reads {text_of(result)!r}, expected {value!r}")
         if base is None or any(n.name == "Résistance R1 calculée" for n in walk(app)):
@@ -195,13 +196,13 @@ def main():
         # it is, and the result it then reads.
         hundredths = find(app, "spin button", "Chiffre des centièmes")
         click(env, display, hundredths, quarter=1)
-        result = find(app, "label", "Résistance R1 calculée")
+        result = find(app, "text", "Résistance R1 calculée")
         poll("after a click on the arrow the result does not read 661,76 ohms: "
              f"{text_of(result)!r}", lambda: text_of(result) == "661,76 ohms")
         poll("the spinner's value did not become 1",
              lambda: hundredths.queryValue().currentValue == 1)
-        hint = ("Valeurs E24 voisines :\n620 Ω → 4,77 V\n680 Ω → 5,11 V\n"
-                "En série : 620 Ω + 43 Ω → 5,02 V (écart +0,19 %)")
+        hint = ("Valeurs E24 voisines, 620 ohms, 4,77 V. 680 ohms, 5,11 V. "
+                "En série, 620 ohms plus 43 ohms, 5,02 V, écart plus 0,19 pour cent")
         poll(f"after the click R1 is described as {result.description!r}",
              lambda: result.description == hint)
         print("a click on the arrow reads 661,76 ohms, with the E24 values around it")

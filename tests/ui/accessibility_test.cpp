@@ -2,6 +2,7 @@
 // results as text that follows every change.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -48,11 +49,11 @@ private slots:
                                 << " 10";
         QTest::newRow("RMULT1") << "RMULT1" << QAccessible::ComboBox << "Multiplicateur"
                                 << " x 1";
-        QTest::newRow("RES") << "RES" << QAccessible::StaticText << "Résistance R1 en ohms"
+        QTest::newRow("RES") << "RES" << QAccessible::EditableText << "Résistance R1 en ohms"
                              << "10";
-        QTest::newRow("USORTIE") << "USORTIE" << QAccessible::StaticText << "Tension de sortie"
+        QTest::newRow("USORTIE") << "USORTIE" << QAccessible::EditableText << "Tension de sortie"
                                  << "1,31 V";
-        QTest::newRow("RES2") << "RES2" << QAccessible::StaticText << "Résistance R1 calculée"
+        QTest::newRow("RES2") << "RES2" << QAccessible::EditableText << "Résistance R1 calculée"
                               << "660,0 ohms";
         QTest::newRow("FF22") << "FF22" << QAccessible::SpinBox << "Chiffre des dizaines"
                               << "0";
@@ -73,8 +74,9 @@ private slots:
         QCOMPARE(interface->role(), role);
         QCOMPARE(interface->text(QAccessible::Name), name);
         QCOMPARE(interface->text(QAccessible::Value), value);
-        if (role == QAccessible::StaticText) {
+        if (role == QAccessible::EditableText) {
             QCOMPARE(readText(*form, qPrintable(control)), value);
+            QVERIFY(interface->state().readOnly);
         }
     }
 
@@ -154,6 +156,31 @@ private slots:
         QCOMPARE(readText(*form, "RES"), "47");
         QCOMPARE(readText(*form, "USORTIE"), regional("1,52 V"));
         QCOMPARE(accessible(*form, "RBASE1")->text(QAccessible::Value), " 47");
+    }
+
+    // R1 is reached by Tab after the spinners, and read as a field: its name, its text, read whole
+    // as its one line and its one run of attributes, and its E24 hint with the signs in words.
+    void r1IsReachedByTabWithItsHint() {
+        QWidget* r1 = find(*form, "RES2");
+        find(*form, "FF2B")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), r1);
+        QTest::keyClick(r1, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != r1);
+        QCOMPARE(r1->focusPolicy(), Qt::TabFocus);
+
+        QAccessibleTextInterface* text = accessible(*form, "RES2")->textInterface();
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
+                 QString("660,0 ohms"));
+        text->attributes(3, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, text->characterCount()));
+        QCOMPARE(
+            accessible(*form, "RES2")->text(QAccessible::Description),
+            QString::fromUtf8("Valeurs E24 voisines, 620 ohms, %1 V. 680 ohms, %2 V. En série, "
+                              "560 ohms plus 100 ohms, %3 V, écart plus %4 pour cent")
+                .arg(regional("4,77"), regional("5,11"), regional("5,00"), regional("0,00")));
     }
 
     // Each character of a result has its box on the screen, left to right along one line.
