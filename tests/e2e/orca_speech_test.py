@@ -8,10 +8,12 @@ settings folder of its own, all under French regional settings (compiled into LO
 first time, as a French desktop has them installed). Then it starts the program and walks the
 key paths of a blind user with xdotool: after each it waits until Orca has said what it must and
 has then been quiet for a moment, and checks what was said. Everything heard is printed, path by
-path; on failure the logs, Orca's own debug log among them, are kept in LOG_DIR.
+path; on failure, or with ZORVENT_KEEP_LOGS set, the logs (Orca's own debug log among them) are
+kept in LOG_DIR.
 """
 
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -23,7 +25,7 @@ import pyatspi
 
 WAIT_S = 15
 # Orca has said all it will about a key once it has been quiet this long.
-QUIET_S = 0.6
+QUIET_S = 0.8
 LOCALE = "fr_FR.UTF-8"
 
 
@@ -128,11 +130,10 @@ def start_speech_dispatcher(env, work, spoken):
 
 
 def write_orca_settings(folder):
-    """A fresh settings folder, as after installing Orca, with tooltips presented."""
+    """A fresh settings folder, as after installing Orca: its defaults, from the first start."""
     os.makedirs(folder)
     with open(os.path.join(folder, "user-settings.conf"), "w") as conf:
-        conf.write('{"general": {"presentToolTips": true},'
-                   ' "profiles": {"default": {"profile": ["Default", "default"]}},'
+        conf.write('{"general": {}, "profiles": {"default": {"profile": ["Default", "default"]}},'
                    ' "pronunciations": {}, "keybindings": {}}\n')
 
 
@@ -172,7 +173,9 @@ class Speech:
 
 
 def normalised(text):
-    return " ".join(text.split())
+    """Blanks as one space, none before punctuation: speech-dispatcher sets the comma of "6,00"
+    apart, "6 ,00", for the synthesiser to pause rather than say "virgule"."""
+    return re.sub(r" ([,.;:])", r"\1", " ".join(text.split()))
 
 
 def heard_in_order(utterances, phrases):
@@ -189,25 +192,40 @@ def heard_in_order(utterances, phrases):
 # Key paths, each from where the one before left off: what the user does, one action after the
 # other (a key pressed, text typed), what must be heard along the way, in that order, and what
 # must never be. Orca is heard out after each action, as a user listens before the next key.
+# Orca's desktop keys, the keypad without Num Lock and Insert as the Orca key: Orca+7 takes the
+# review of the window to its first line, 9 to the next; Orca+Enter reads the title.
+REVIEW = ["key Insert+KP_Home"] + ["key KP_Page_Up"] * 6
 PATHS = [
-    ("start", [], ["Pelisande", "Résistance R1"], []),
-    ("Tab to the volts spinner", ["key Tab"], ["Volts", "5"], []),
-    ("Up", ["key Up"], ["6"], []),
-    ("back to the tabs, the output-voltage page", ["key shift+Tab", "key Left"],
-     ["Tension de sortie"], []),
-    ("Tab to Multiplicateur", ["key Tab"], ["Multiplicateur", "x 1"], []),
-    ("Down", ["key Down"], ["x 10"], []),
-    ("Tab to Base", ["key Tab"], ["Base", "10"], []),
-    ("type 50, not in the list", ["type 5", "type 0"], [], []),
-    ("Tab away from Base", ["key Tab"], [], []),
-    ("flat review from the top", ["key Insert+KP_Home"] + ["key KP_Page_Up"] * 8, [], []),
-    ("where am I", ["key KP_Enter"], [], []),
-    ("read the title", ["key Insert+KP_Enter"], [], []),
-    ("back to the resistor page", ["key shift+Tab"] * 3 + ["key Right"], ["Résistance R1"], []),
-    ("Tab to the volts spinner again", ["key Tab"], ["Volts"], []),
-    ("Down to the floor", ["key Down"] * 5, [], []),
-    ("Tab through the page", ["key Tab"] * 4, [], []),
-    ("pointer on R1", ["point Résistance R1 calculée"], [], []),
+    ("start", [], ["Pelisande", "Résistance R1", "liste d’onglets"], ["tiret"]),
+    ("Tab to the units spinner", ["key Tab"],
+     ["Chiffre des unités", "5", "bouton de réglage", "5,00 V, R1 660,0 ohms"],
+     ["panneau superposé", "Volts"]),
+    ("Up", ["key Up"], ["6", "6,00 V, R1 836,00 ohms"], []),
+    ("Down four times", ["key Down"] * 4, ["2,00 V, R1 132,00 ohms"], []),
+    ("Down below the floor", ["key Down"], ["Minimum 1,26 V, R1 1,76 ohms"], []),
+    ("Tab to the tens spinner, Down at its end", ["key Tab", "key Down"],
+     ["Chiffre des dizaines", "0", "Déjà au minimum"], []),
+    ("Tab to R1 and its hint", ["key Tab", "key Tab", "key Tab"],
+     ["Résistance R1 calculée", "1,76 ohms", "Valeurs E24 voisines", "En série"], []),
+    ("Tab round to the tabs, Left", ["key Tab", "key Left"],
+     ["Tension de sortie", "onglet"], ["tiret"]),
+    ("flat review of the output-voltage page", REVIEW,
+     ["ALIMENTATION VARIABLE A LM317", "Tension de sortie", "Résistance R1",
+      "Sélectionnez la valeur de la résistance R1", "1,31 V"],
+     ["cadre", "panneau superposé", "barre d’état"]),
+    ("read the title", ["key Insert+KP_Enter"], ["Pelisande"], []),
+    ("Tab to Multiplicateur", ["key Tab"], ["Multiplicateur", "x 1", "R1 10 ohms, 1,31 V"],
+     ["panneau superposé"]),
+    ("Down", ["key Down"], ["x 10", "R1 100 ohms, 1,82 V"], []),
+    ("Tab to Base, pick from its list", ["key Tab", "key alt+Down", "key Down", "key Return"],
+     ["Base", "11", "R1 110 ohms, 1,88 V"], []),
+    # Typed after a pick, the text is appended; it is no entry, so the results are not said (the
+    # widget tests check that silence, which a late word of the pick would blur here).
+    ("type 47 after the pick", ["type 47"], ["4", "7"], []),
+    ("Tab away from Base", ["key Tab"], ["Base, retour à 11"], []),
+    ("back to the resistor page, flat review", ["key Right"] + REVIEW,
+     ["Résistance R1", "Sélectionnez la tension de sortie voulue", "1,76 ohms"],
+     ["cadre", "barre d’état"]),
 ]
 
 
@@ -233,7 +251,7 @@ def centre_of(name):
 def act(action, env):
     verb, argument = action.split(" ", 1)
     if verb == "key":
-        command = ["xdotool", "key", argument]
+        command = ["xdotool", "key", *argument.split()]
     elif verb == "type":
         command = ["xdotool", "type", argument]
     elif verb == "point":
@@ -328,7 +346,7 @@ def main():
                 except subprocess.TimeoutExpired:
                     process.kill()
         shutil.rmtree(log_dir, ignore_errors=True)
-        if not passed:
+        if not passed or os.environ.get("ZORVENT_KEEP_LOGS"):
             shutil.copytree(work, log_dir, ignore=shutil.ignore_patterns("home", "runtime",
                                                                          "*.sock"))
             print(f"Logs kept in {log_dir}", file=sys.stderr)
