@@ -23,27 +23,13 @@ import time
 
 import pyatspi
 
+from session import clean_env, fail, poll, start_x, walk
+
+# Orca takes longer than a plain AT-SPI client to settle on a busy machine.
 WAIT_S = 15
 # Orca has said all it will about a key once it has been quiet this long.
 QUIET_S = 0.8
 LOCALE = "fr_FR.UTF-8"
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def poll(what, check, wait_s=WAIT_S):
-    """Calls check until it returns something true, for at most wait_s seconds."""
-    end = time.monotonic() + wait_s
-    while True:
-        found = check()
-        if found:
-            return found
-        if time.monotonic() > end:
-            fail(what)
-        time.sleep(0.05)
 
 
 def compile_locale(locale_dir):
@@ -61,29 +47,6 @@ def compile_locale(locale_dir):
     if not os.path.exists(os.path.join(partial, "LC_CTYPE")):
         fail(f"localedef could not compile {LOCALE}: {result.stderr}")
     os.rename(partial, target)
-
-
-def start_x(env, logs):
-    display_pipe_read, display_pipe_write = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(display_pipe_write), "-screen", "0", "1280x1024x24",
-         "-nolisten", "tcp", "-noreset"],
-        pass_fds=[display_pipe_write], env=env, stdout=subprocess.DEVNULL,
-        stderr=open(os.path.join(logs, "xvfb.log"), "w"))
-    os.close(display_pipe_write)
-    with os.fdopen(display_pipe_read) as pipe:
-        number = pipe.readline().strip()
-    if not number.isdigit():
-        fail("Xvfb named no display")
-    display = ":" + number
-    openbox = subprocess.Popen(["openbox", "--sm-disable"], env=dict(env, DISPLAY=display),
-                               stdout=subprocess.DEVNULL,
-                               stderr=open(os.path.join(logs, "openbox.log"), "w"))
-    poll("openbox did not take over the screen",
-         lambda: b"window id" in subprocess.run(
-             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=dict(env, DISPLAY=display),
-             capture_output=True).stdout)
-    return display, [openbox, xvfb]
 
 
 def start_speech_dispatcher(env, work, spoken):
@@ -229,14 +192,6 @@ PATHS = [
 ]
 
 
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
 def centre_of(name):
     """The middle of the program's control of that accessible name, on the screen."""
     for app in pyatspi.Registry.getDesktop(0):
@@ -277,19 +232,8 @@ def main():
 
     work_dir = tempfile.TemporaryDirectory()
     work = work_dir.name
-    home = os.path.join(work, "home")
-    runtime = os.path.join(work, "runtime")
-    os.mkdir(home, 0o700)
-    os.mkdir(runtime, 0o700)
-    env = {"PATH": os.environ["PATH"], "HOME": home, "XDG_RUNTIME_DIR": runtime,
-           "XDG_CONFIG_HOME": os.path.join(home, ".config"),
-           "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
-           "XDG_CACHE_HOME": os.path.join(home, ".cache"),
-           "DBUS_SESSION_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"],
-           "LOCPATH": locale_dir, "LANG": LOCALE, "LC_ALL": LOCALE}
-    for sanitizer in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
-        if sanitizer in os.environ:
-            env[sanitizer] = os.environ[sanitizer]
+    env = clean_env(work, LOCALE)
+    env["LOCPATH"] = locale_dir
 
     spoken = os.path.join(work, "spoken.txt")
     orca_log = os.path.join(work, "orca-debug.log")

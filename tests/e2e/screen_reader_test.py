@@ -15,48 +15,11 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
 from gi.repository import Gio, GLib
 
-WAIT_S = 10
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def poll(what, check):
-    """Calls check until it returns something true, for at most WAIT_S seconds."""
-    end = time.monotonic() + WAIT_S
-    while True:
-        found = check()
-        if found:
-            return found
-        if time.monotonic() > end:
-            fail(what)
-        time.sleep(0.05)
-
-
-def start_x(env):
-    display_pipe_read, display_pipe_write = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(display_pipe_write), "-screen", "0", "1280x1024x24",
-         "-nolisten", "tcp", "-noreset"],
-        pass_fds=[display_pipe_write], env=env, stdout=subprocess.DEVNULL,
-        stderr=subprocess.DEVNULL)
-    os.close(display_pipe_write)
-    with os.fdopen(display_pipe_read) as pipe:
-        number = pipe.readline().strip()
-    if not number.isdigit():
-        fail("Xvfb named no display")
-    display = ":" + number
-    openbox = subprocess.Popen(["openbox", "--sm-disable"], env=dict(env, DISPLAY=display),
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    return display, [openbox, xvfb]
-
+from session import WAIT_S, clean_env, fail, poll, start_x, walk
 
 def enable_accessibility():
     """What a screen reader does as it starts: the a11y bus says assistive technology runs."""
@@ -72,14 +35,6 @@ def application(name):
         if app is not None and app.name == name:
             return app
     return None
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
 
 
 def showing(node):
@@ -117,16 +72,7 @@ def main():
         fail("no session bus: run under dbus-run-session")
 
     work = tempfile.TemporaryDirectory()
-    home = os.path.join(work.name, "home")
-    runtime = os.path.join(work.name, "runtime")
-    os.mkdir(home, 0o700)
-    os.mkdir(runtime, 0o700)
-    env = {"PATH": os.environ["PATH"], "HOME": home, "XDG_RUNTIME_DIR": runtime,
-           "DBUS_SESSION_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"],
-           "LANG": "fr_FR.UTF-8", "LC_ALL": "fr_FR.UTF-8"}
-    for sanitizer in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
-        if sanitizer in os.environ:
-            env[sanitizer] = os.environ[sanitizer]
+    env = clean_env(work.name, "fr_FR.UTF-8")
 
     display, helpers = start_x(env)
     program_process = None
