@@ -16,6 +16,12 @@ float stored(long double value) {
 
 }  // namespace
 
+std::string wantedVoltageText(DigitPositions positions) {
+    const std::string tens = positions.tens > 0 ? integerText(positions.tens) : "";
+    return tens + integerText(positions.volts) + "," + integerText(positions.tenths) +
+           integerText(positions.hundredths) + " V";
+}
+
 ResistorPageUpdate recomputeResistorPage(DigitPositions positions,
                                          std::string_view decimalSeparator) {
     // The wanted voltage in hundredths of a volt; every partial sum is exact.

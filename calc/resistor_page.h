@@ -19,6 +19,10 @@ struct DigitPositions {
 // set to when the digits read less. The tens digit of such a voltage is already 0.
 inline constexpr DigitPositions minimumPositions{0, 1, 2, 6};
 
+// The wanted voltage the digits show, read out whole: without the leading zero of the tens and
+// with the digits' own decimal comma, "6,00 V".
+std::string wantedVoltageText(DigitPositions positions);
+
 struct ResistorPageUpdate {
     // True when the wanted voltage was below the minimum: the volts, tenths and hundredths
     // spinners are then set to the positions of `minimumPositions`.

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 namespace calc {
 
@@ -150,6 +151,30 @@ std::string twoDecimalText(long double value, std::string_view decimalSeparator)
 
 std::string integerText(long long value) {
     return std::to_string(value);
+}
+
+std::string spokenText(std::string_view text) {
+    // Tried in this order at each place: a sign that starts another comes first.
+    static constexpr std::pair<std::string_view, std::string_view> words[] = {
+        {" :\n", ", "},  {" : ", ", "},  {"\n", ". "},      {" kΩ", " kilohms"},
+        {" Ω", " ohms"}, {" → ", ", "},  {" + ", " plus "}, {" (", ", "},
+        {")", ""},       {"+", "plus "}, {"−", "moins "},   {" %", " pour cent"},
+    };
+    std::string spoken;
+    spoken.reserve(text.size() + 64);
+    while (!text.empty()) {
+        const auto* word = std::find_if(std::begin(words), std::end(words), [&](const auto& pair) {
+            return text.starts_with(pair.first);
+        });
+        if (word != std::end(words)) {
+            spoken += word->second;
+            text.remove_prefix(word->first.size());
+        } else {
+            spoken += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    return spoken;
 }
 
 }  // namespace calc

@@ -14,4 +14,9 @@ std::string twoDecimalText(long double value, std::string_view decimalSeparator)
 // An integer as plain decimal digits, without grouping.
 std::string integerText(long long value);
 
+// A text of the window as a speech synthesiser should get it: the signs it would spell out
+// ("oméga", "flèche vers la droite", "deux points") in words or as pauses, each line ended as a
+// sentence.
+std::string spokenText(std::string_view text);
+
 }  // namespace calc

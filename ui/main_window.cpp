@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "calc/text.h"
+#include "ui/announcer.h"
 #include "ui/entry_box.h"
 #include "ui/frame_placement.h"
 #include "ui/result_label.h"
@@ -17,14 +18,25 @@ void write(ResultLabel* label, const std::string& text) {
     label->setResult(QString::fromStdString(text));
 }
 
+// A hint as the label's tooltip and, its signs in words, as what screen readers read of it.
 void writeHint(ResultLabel* label, const std::string& hint) {
-    label->setHint(QString::fromStdString(hint));
+    label->setHint(QString::fromStdString(hint), QString::fromStdString(calc::spokenText(hint)));
 }
 
 // A digit label shows its spinner's position, sized to it as every label is.
 void showPosition(QLabel* label, const Spinner* spinner) {
     label->setText(QString::fromStdString(calc::integerText(spinner->position())));
     label->adjustSize();
+}
+
+// What screen readers say of a page's results after a change, and read as the description of the
+// page's controls: R1 and the output voltage, or the wanted voltage and R1.
+QString spokenOutputVoltage(const QString& r1, const QString& outputVoltage) {
+    return QString::fromUtf8("R1 %1 ohms, %2").arg(r1, outputVoltage);
+}
+
+QString spokenResistor(const calc::DigitPositions& positions, const QString& r1) {
+    return QString::fromStdString(calc::wantedVoltageText(positions)) + ", R1 " + r1;
 }
 
 }  // namespace
@@ -44,6 +56,7 @@ void MainWindow::connectEvents() {
     connect(multiplierBox, &EntryBox::exited, this, &MainWindow::restoreMultiplierEntry);
     for (const Digit* digit : {&tens, &volts, &tenths, &hundredths}) {
         connect(digit->spinner, &Spinner::clicked, this, [this, digit] { digitStepped(*digit); });
+        connect(digit->spinner, &Spinner::blocked, this, [this, digit] { digitBlocked(*digit); });
     }
 }
 
@@ -51,6 +64,8 @@ void MainWindow::connectEvents() {
 // take their entries from it.
 void MainWindow::setStartState() {
     showEntriesInForce();
+    describeOutputVoltagePage(spokenOutputVoltage(r1Result->text(), outputVoltageResult->text()));
+    describeResistorPage(spokenResistor(dialledPositions(), computedR1Result->text()));
     // R1 keeps its start text until the first step, but its hint is that of the start voltage.
     writeHint(computedR1Result,
               calc::recomputeResistorPage(dialledPositions(), decimalSeparator).r1Hint);
@@ -58,27 +73,53 @@ void MainWindow::setStartState() {
 
 void MainWindow::recomputeFromBase() {
     const std::string text = baseBox->selectedText().toStdString();
-    showOutputVoltage(outputVoltageCalculation.baseChanged(text, decimalSeparator));
+    showOutputVoltage(outputVoltageCalculation.baseChanged(text, decimalSeparator),
+                      baseBox->selectedIndex() >= 0);
 }
 
 void MainWindow::recomputeFromMultiplier() {
     const std::string text = multiplierBox->selectedText().toStdString();
-    showOutputVoltage(outputVoltageCalculation.multiplierChanged(text, decimalSeparator));
+    showOutputVoltage(outputVoltageCalculation.multiplierChanged(text, decimalSeparator),
+                      multiplierBox->selectedIndex() >= 0);
 }
 
 void MainWindow::restoreBaseEntry() {
-    baseBox->selectIndex(outputVoltageCalculation.baseEntryOnExit(baseBox->selectedIndex()));
+    restoreEntry(baseBox, baseHeading,
+                 outputVoltageCalculation.baseEntryOnExit(baseBox->selectedIndex()));
 }
 
 void MainWindow::restoreMultiplierEntry() {
-    multiplierBox->selectIndex(
-        outputVoltageCalculation.multiplierEntryOnExit(multiplierBox->selectedIndex()));
+    restoreEntry(multiplierBox, multiplierHeading,
+                 outputVoltageCalculation.multiplierEntryOnExit(multiplierBox->selectedIndex()));
 }
 
-void MainWindow::showOutputVoltage(const calc::OutputVoltageTexts& texts) {
+// A box that shows another text once the focus has left it says so.
+void MainWindow::restoreEntry(EntryBox* box, const QLabel* heading, int entry) {
+    const QString shown = box->currentText();
+    box->selectIndex(entry);
+    if (box->currentText() != shown) {
+        announcer->announce(heading->text() + QString::fromUtf8(", retour à ") +
+                            box->currentText().trimmed());
+    }
+}
+
+// The results are spoken when an entry was picked; while the user types a text that is no entry
+// they stay as they are, and screen readers echo the typing.
+void MainWindow::showOutputVoltage(const calc::OutputVoltageTexts& texts, bool picked) {
     write(r1Result, texts.r1);
     write(outputVoltageResult, texts.outputVoltage);
     showEntriesInForce();
+    const QString spoken = spokenOutputVoltage(QString::fromStdString(texts.r1),
+                                               QString::fromStdString(texts.outputVoltage));
+    describeOutputVoltagePage(spoken);
+    if (picked) {
+        announcer->announce(spoken);
+    }
+}
+
+void MainWindow::describeOutputVoltagePage(const QString& spoken) {
+    baseBox->setAccessibleDescription(spoken);
+    multiplierBox->setAccessibleDescription(spoken);
 }
 
 // The boxes step and open their lists from the entries of the values in force.
@@ -90,6 +131,17 @@ void MainWindow::showEntriesInForce() {
 void MainWindow::digitStepped(const Digit& digit) {
     showPosition(digit.label, digit.spinner);
     recomputeResistorPage();
+}
+
+void MainWindow::digitBlocked(const Digit& digit) {
+    const bool atMaximum = digit.spinner->position() == digit.spinner->maximum();
+    announcer->announce(QString::fromUtf8(atMaximum ? "Déjà au maximum" : "Déjà au minimum"));
+}
+
+void MainWindow::describeResistorPage(const QString& spoken) {
+    for (const Digit* digit : {&tens, &volts, &tenths, &hundredths}) {
+        digit->spinner->setAccessibleDescription(spoken);
+    }
 }
 
 calc::DigitPositions MainWindow::dialledPositions() const {
@@ -110,6 +162,10 @@ void MainWindow::recomputeResistorPage() {
     }
     write(computedR1Result, update.r1);
     writeHint(computedR1Result, update.r1Hint);
+    // The digits the program moved are heard too: the whole voltage is said, and the raise.
+    const QString spoken = spokenResistor(dialledPositions(), computedR1Result->text());
+    describeResistorPage(spoken);
+    announcer->announce(update.raisedToMinimum ? "Minimum " + spoken : spoken);
 }
 
 bool MainWindow::event(QEvent* event) {

@@ -6,6 +6,7 @@
 #include "calc/output_voltage_page.h"
 #include "calc/resistor_page.h"
 
+class Announcer;
 class EntryBox;
 class PageControl;
 class QFrame;
@@ -41,11 +42,15 @@ private:
     void recomputeFromMultiplier();
     void restoreBaseEntry();
     void restoreMultiplierEntry();
-    void showOutputVoltage(const calc::OutputVoltageTexts& texts);
+    void restoreEntry(EntryBox* box, const QLabel* heading, int entry);
+    void showOutputVoltage(const calc::OutputVoltageTexts& texts, bool picked);
+    void describeOutputVoltagePage(const QString& spoken);
     void showEntriesInForce();
 
     // The resistor page
     void digitStepped(const Digit& digit);
+    void digitBlocked(const Digit& digit);
+    void describeResistorPage(const QString& spoken);
     void recomputeResistorPage();
     calc::DigitPositions dialledPositions() const;
 
@@ -60,6 +65,8 @@ private:
     SvgPicture* schematic;
     QLabel* programCredit;
     QLabel* calculationCredit;
+    // What screen readers say after a change.
+    Announcer* announcer;
 
     // The output-voltage page
     QFrame* outputVoltageFrame;

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "calc/output_voltage_page.h"
+#include "ui/announcer.h"
 #include "ui/entry_box.h"
 #include "ui/main_window.h"
 #include "ui/page_control.h"
@@ -142,10 +143,13 @@ PageControl* pageControl(QWidget* parent, const char* name, QRect geometry, int 
     return pageControl;
 }
 
-QWidget* page(PageControl* pageControl, const char* name, const char* caption) {
+// A tab's caption has dashes around its words, which screen readers would read out: they call
+// the tab by its words alone.
+QWidget* page(PageControl* pageControl, const char* name, const char* caption,
+              const char* accessibleName) {
     auto* page = named(new QWidget, name);
     page->setCursor(Qt::ArrowCursor);
-    pageControl->addTab(page, QString::fromUtf8(caption));
+    pageControl->addPage(page, QString::fromUtf8(caption), QString::fromUtf8(accessibleName));
     return page;
 }
 
@@ -190,8 +194,8 @@ void MainWindow::createControls() {
     schematic            = picture(this,                 "Image1",       {33, 68}, ":/schematic.svg");
     programCredit        = label(this,                   "Label3",       {12, 540},  regular11, clWindowText, "ZORVENT " ZORVENT_VERSION);
     pages                = pageControl(this,             "PageControl1", {15, 328, 767, 185}, 380, boldItalic24, clBlack);
-    outputVoltagePage    = page(pages,                   "OngletF",      "--  Tension de sortie  --");
-    resistorPage         = page(pages,                   "OngletC",      "--  Résistance R1  --");
+    outputVoltagePage    = page(pages,                   "OngletF",      "--  Tension de sortie  --", "Tension de sortie");
+    resistorPage         = page(pages,                   "OngletC",      "--  Résistance R1  --",     "Résistance R1");
 
     // The output-voltage page
     outputVoltageFrame   = bevel(outputVoltagePage,      "Bevel1",       {487, 92, 142, 37}, QFrame::Raised);
@@ -218,10 +222,10 @@ void MainWindow::createControls() {
     computedR1Caption    = label(resistorPage,           "Label10",      {123, 104}, bold16,    clWindowText, "- RESISTANCE R1 OBTENUE PAR CALCULS :");
     computedR1Result     = result(resistorPage,          "RES2",         {519, 96},  bold24,    clNavy,       "660,0 ohms");
     //                                                                   position, size     range  start  name for screen readers
-    volts.spinner        = spinner(resistorPage,         "FF21",         {540, 40, 16, 28}, 9,     5,     "Volts");
-    tens.spinner         = spinner(resistorPage,         "FF22",         {520, 40, 16, 29}, 2,     0,     "Dizaines de volts");
-    tenths.spinner       = spinner(resistorPage,         "FF2A",         {568, 40, 16, 28}, 9,     0,     "Dixièmes de volt");
-    hundredths.spinner   = spinner(resistorPage,         "FF2B",         {588, 40, 16, 28}, 9,     0,     "Centièmes de volt");
+    volts.spinner        = spinner(resistorPage,         "FF21",         {540, 40, 16, 28}, 9,     5,     "Chiffre des unités");
+    tens.spinner         = spinner(resistorPage,         "FF22",         {520, 40, 16, 29}, 2,     0,     "Chiffre des dizaines");
+    tenths.spinner       = spinner(resistorPage,         "FF2A",         {568, 40, 16, 28}, 9,     0,     "Chiffre des dixièmes");
+    hundredths.spinner   = spinner(resistorPage,         "FF2B",         {588, 40, 16, 28}, 9,     0,     "Chiffre des centièmes");
     // clang-format on
 
     // What screen readers call the boxes and the results: the boxes by the labels above them,
@@ -239,4 +243,10 @@ void MainWindow::createControls() {
     setTabOrder(volts.spinner, tens.spinner);
     setTabOrder(tens.spinner, tenths.spinner);
     setTabOrder(tenths.spinner, hundredths.spinner);
+    // R1 takes the focus by the keyboard after the spinners, so that its E24 hint is in reach.
+    computedR1Result->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(hundredths.spinner, computedR1Result);
+
+    // No control and nothing on screen: what screen readers say after a change.
+    announcer = new Announcer(this);
 }

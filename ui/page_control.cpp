@@ -1,5 +1,6 @@
 #include "ui/page_control.h"
 
+#include <QAccessible>
 #include <QStyleOptionButton>
 #include <QStyleOptionTab>
 #include <QStylePainter>
@@ -63,4 +64,29 @@ private:
 PageControl::PageControl(int tabWidth, QWidget* parent) : QTabWidget(parent) {
     setTabBar(new ButtonTabBar(tabWidth, this));
     setDocumentMode(true);
+    connect(this, &QTabWidget::currentChanged, this, &PageControl::forgetPagesBehind);
+}
+
+void PageControl::addPage(QWidget* page, const QString& caption, const QString& name) {
+    tabBar()->setAccessibleTabName(addTab(page, caption), name);
+}
+
+// Qt tells screen readers that a page and what is on it shows or hides, but never that they are
+// visible again, and AT-SPI clients keep the visibility they first read: a control first met
+// while its page was behind would stay invisible to them, out of Orca's review of the window.
+// The accessible interfaces of the pages that go behind are dropped, so that they come back as
+// new objects, under new ids, read afresh. While behind, a page is out of screen readers' reach
+// (the page stack's interface holds the page in front alone).
+void PageControl::forgetPagesBehind() {
+    for (int i = 0; i < count(); ++i) {
+        if (i == currentIndex()) {
+            continue;
+        }
+        QList<QWidget*> forgotten = widget(i)->findChildren<QWidget*>();
+        forgotten.prepend(widget(i));
+        for (QWidget* control : forgotten) {
+            QAccessible::deleteAccessibleInterface(
+                QAccessible::uniqueId(QAccessible::queryAccessibleInterface(control)));
+        }
+    }
 }

@@ -9,4 +9,10 @@ class PageControl : public QTabWidget {
 
 public:
     explicit PageControl(int tabWidth, QWidget* parent = nullptr);
+
+    // Adds a page whose tab shows the caption; screen readers call the tab by its name.
+    void addPage(QWidget* page, const QString& caption, const QString& name);
+
+private:
+    void forgetPagesBehind();
 };

@@ -2,7 +2,10 @@
 
 #include <QAccessible>
 #include <QHelpEvent>
+#include <QPainter>
 #include <QToolTip>
+
+#include "ui/focus_ring.h"
 
 void ResultLabel::setResult(const QString& text) {
     const QString before = this->text();
@@ -16,10 +19,10 @@ void ResultLabel::setResult(const QString& text) {
 
 // Qt leaves a tooltip that is showing as it was when the widget's tooltip changes: it is shown
 // again with the new text, from the point it opened at, so that it stays in its place.
-void ResultLabel::setHint(const QString& hint) {
+void ResultLabel::setHint(const QString& hint, const QString& spokenHint) {
     const bool showing = QToolTip::isVisible() && QToolTip::text() == toolTip();
     setToolTip(hint);
-    setAccessibleDescription(hint);
+    setAccessibleDescription(spokenHint);
     if (showing) {
         QToolTip::showText(tooltipPoint, hint, this);
     }
@@ -30,4 +33,36 @@ bool ResultLabel::event(QEvent* event) {
         tooltipPoint = static_cast<QHelpEvent*>(event)->globalPos();
     }
     return QLabel::event(event);
+}
+
+namespace {
+
+// The focus ring's width, two black pixels and a white one.
+constexpr int kRingWidth = 3;
+
+}  // namespace
+
+// A result that takes the focus shows it as every control does. The label is sized to its text:
+// while it has the focus it grows by the ring's width all round, its text where it was, so that
+// the ring does not cover the text.
+void ResultLabel::focusInEvent(QFocusEvent* event) {
+    setContentsMargins(kRingWidth, kRingWidth, kRingWidth, kRingWidth);
+    move(pos() - QPoint(kRingWidth, kRingWidth));
+    adjustSize();
+    QLabel::focusInEvent(event);
+}
+
+void ResultLabel::focusOutEvent(QFocusEvent* event) {
+    setContentsMargins(0, 0, 0, 0);
+    move(pos() + QPoint(kRingWidth, kRingWidth));
+    adjustSize();
+    QLabel::focusOutEvent(event);
+}
+
+void ResultLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        drawFocusRing(painter, rect());
+    }
 }

@@ -14,12 +14,16 @@ public:
     // Shows a new result, the label sized to it so that a longer one is never cut off.
     void setResult(const QString& text);
 
-    // A hint about the result: its tooltip, and its description for screen readers. A tooltip
-    // already showing the old hint shows the new one at once, where Qt placed it.
-    void setHint(const QString& hint);
+    // A hint about the result: its tooltip, and its description for screen readers, spoken, its
+    // signs in words. A tooltip already showing the old hint shows the new one at once, where Qt
+    // placed it.
+    void setHint(const QString& hint, const QString& spokenHint);
 
 protected:
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Where the pointer rested when the tooltip last opened: Qt places a tooltip from there.

@@ -192,6 +192,7 @@ bool Spinner::canStep(Arrow arrow) const {
 
 void Spinner::step(Arrow arrow) {
     if (!canStep(arrow)) {
+        emit blocked();
         return;
     }
     changePosition(m_position + (arrow == Arrow::Up ? 1 : -1));
@@ -210,7 +211,9 @@ void Spinner::changePosition(int position) {
 
 void Spinner::repeatStep() {
     m_repeatTimer.start(kRepeatIntervalMs);
-    step(m_held);
+    if (canStep(m_held)) {
+        step(m_held);
+    }
 }
 
 void Spinner::releaseArrow() {

@@ -35,6 +35,8 @@ signals:
     // Raised after each step of the user (click, auto-repeat, arrow key, wheel notch, assistive
     // technology) that moved the position by one; a step blocked by a range end raises nothing.
     void clicked();
+    // Raised for a step of the user that a range end blocked; a held arrow repeats without it.
+    void blocked();
 
 protected:
     bool event(QEvent* event) override;

@@ -27,6 +27,17 @@ ResistorPageUpdate withoutHint(ResistorPageUpdate update) {
     return update;
 }
 
+// The wanted voltage read out whole, for every position of the spinners: the volts without
+// leading zero, the digits' comma whatever the regional separator, two decimals.
+TEST(ResistorPage, WantedVoltageTextForEveryPosition) {
+    for (int n = 0; n <= 2999; ++n) {
+        const std::string hundredths = std::to_string(100 + n % 100).substr(1);
+        EXPECT_EQ(calc::wantedVoltageText({n / 1000, n / 100 % 10, n / 10 % 10, n % 10}),
+                  std::to_string(n / 100) + "," + hundredths + " V")
+            << "n = " << n;
+    }
+}
+
 TEST(ResistorPage, EverySpinnerCombination) {
     for (const std::string separator : {",", "."}) {
         for (int tens = 0; tens <= 2; ++tens) {

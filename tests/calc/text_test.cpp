@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+#include "calc/resistor_page.h"
+
 namespace {
 
 struct TwoDecimalCase {
@@ -78,6 +80,30 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+TEST(SpokenText, SaysTheSignsOfTheHints) {
+    EXPECT_EQ(calc::spokenText("Valeurs E24 voisines :\n620 Ω → 4,77 V\n680 Ω → 5,11 V\n"
+                               "En série : 560 Ω + 100 Ω → 5,00 V (écart +0,00 %)"),
+              "Valeurs E24 voisines, 620 ohms, 4,77 V. 680 ohms, 5,11 V. "
+              "En série, 560 ohms plus 100 ohms, 5,00 V, écart plus 0,00 pour cent");
+    EXPECT_EQ(calc::spokenText("Valeur E24 : 1,1 kΩ → 7,50 V\n"
+                               "En série : 1 kΩ + 100 Ω → 7,50 V (écart −0,19 %)"),
+              "Valeur E24, 1,1 kilohms, 7,50 V. "
+              "En série, 1 kilohms plus 100 ohms, 7,50 V, écart moins 0,19 pour cent");
+    EXPECT_EQ(calc::spokenText("660,00 ohms"), "660,00 ohms");
+}
+
+// No hint of any wanted voltage keeps a sign a synthesiser would spell out.
+TEST(SpokenText, LeavesNoSignInAnyHint) {
+    for (int n = 126; n <= 2999; ++n) {
+        const calc::ResistorPageUpdate update =
+            calc::recomputeResistorPage({n / 1000, n / 100 % 10, n / 10 % 10, n % 10}, ",");
+        const std::string spoken = calc::spokenText(update.r1Hint);
+        for (const char* sign : {"Ω", "→", "+", "−", "%", "(", ")", ":", "\n"}) {
+            EXPECT_EQ(spoken.find(sign), std::string::npos) << sign << " in " << spoken;
+        }
+    }
+}
 
 TEST(IntegerText, IsPlainDigitsWithoutGrouping) {
     EXPECT_EQ(calc::integerText(0), "0");

@@ -5,8 +5,9 @@ usage: dbus-run-session -- /usr/bin/python3 screen_reader_test.py PROGRAM
 Starts a private X server with the openbox window manager, turns accessibility on as a screen
 reader does (org.a11y.Status.IsEnabled on the session bus), starts the program under French
 regional settings and reads its tree: each control's role, name and value, and R1's description
-with the E24 values around it. Then it clicks a spinner's arrow with the pointer and reads the
-new result and description, as a screen reader would announce them.
+with the E24 values around it, the page behind out of the tree until its tab is clicked. Then it
+clicks a spinner's arrow with the pointer and reads the new result and description, as a screen
+reader would announce them.
 """
 
 import os
@@ -14,48 +15,11 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
 from gi.repository import Gio, GLib
 
-WAIT_S = 10
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def poll(what, check):
-    """Calls check until it returns something true, for at most WAIT_S seconds."""
-    end = time.monotonic() + WAIT_S
-    while True:
-        found = check()
-        if found:
-            return found
-        if time.monotonic() > end:
-            fail(what)
-        time.sleep(0.05)
-
-
-def start_x(env):
-    display_pipe_read, display_pipe_write = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(display_pipe_write), "-screen", "0", "1280x1024x24",
-         "-nolisten", "tcp", "-noreset"],
-        pass_fds=[display_pipe_write], env=env, stdout=subprocess.DEVNULL,
-        stderr=subprocess.DEVNULL)
-    os.close(display_pipe_write)
-    with os.fdopen(display_pipe_read) as pipe:
-        number = pipe.readline().strip()
-    if not number.isdigit():
-        fail("Xvfb named no display")
-    display = ":" + number
-    openbox = subprocess.Popen(["openbox", "--sm-disable"], env=dict(env, DISPLAY=display),
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    return display, [openbox, xvfb]
-
+from session import WAIT_S, clean_env, fail, poll, start_x, walk
 
 def enable_accessibility():
     """What a screen reader does as it starts: the a11y bus says assistive technology runs."""
@@ -71,14 +35,6 @@ def application(name):
         if app is not None and app.name == name:
             return app
     return None
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
 
 
 def showing(node):
@@ -98,6 +54,15 @@ def find(app, role, name):
          "; ".join(f"{n.getRoleName()} {n.name!r}" for n in walk(app)))
 
 
+def click(env, display, node, quarter=2):
+    """Clicks a control where the screen reader says it is: in the middle across, and a
+    quarter, a half or three quarters of the way down."""
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
+                    str(box.y + box.height * quarter // 4), "click", "1"],
+                   env=dict(env, DISPLAY=display), check=True)
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
@@ -107,16 +72,7 @@ def main():
         fail("no session bus: run under dbus-run-session")
 
     work = tempfile.TemporaryDirectory()
-    home = os.path.join(work.name, "home")
-    runtime = os.path.join(work.name, "runtime")
-    os.mkdir(home, 0o700)
-    os.mkdir(runtime, 0o700)
-    env = {"PATH": os.environ["PATH"], "HOME": home, "XDG_RUNTIME_DIR": runtime,
-           "DBUS_SESSION_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"],
-           "LANG": "fr_FR.UTF-8", "LC_ALL": "fr_FR.UTF-8"}
-    for sanitizer in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
-        if sanitizer in os.environ:
-            env[sanitizer] = os.environ[sanitizer]
+    env = clean_env(work.name, "fr_FR.UTF-8")
 
     display, helpers = start_x(env)
     program_process = None
@@ -131,9 +87,37 @@ def main():
                      lambda: next((n for n in walk(app) if n.name == "Pelisande"), None))
         print(f"window {frame.name!r} in the tree of {app.name!r}")
 
-        # The boxes are named by their labels and read their text as their value; the results
-        # are named by what they are and read their value as text; the spinners are spin
-        # buttons with a name and a numeric value.
+        # The tabs by their words, without the dashes their captions have around them.
+        tabs = find(app, "page tab list", "Résistance R1")
+        pages = [n for n in walk(tabs) if n.getRoleName() == "page tab" and showing(n)]
+        if [page.name for page in pages] != ["Tension de sortie", "Résistance R1"]:
+            fail(f"the tab row shows the tabs {[page.name for page in pages]}")
+
+        # The results are read-only fields named by what they are, their value as text; the spinners
+        # are spin buttons with a name and a numeric value.
+        r1 = find(app, "text", "Résistance R1 calculée")
+        if text_of(r1) != "660,0 ohms":
+            fail(f"R1 reads {text_of(r1)!r}, expected '660,0 ohms'")
+        for name, value in (("Chiffre des dizaines", 0), ("Chiffre des unités", 5),
+                            ("Chiffre des dixièmes", 0), ("Chiffre des centièmes", 0)):
+            spinner = find(app, "spin button", name)
+            if spinner.queryValue().currentValue != value:
+                fail(f"the spinner {name!r} is at {spinner.queryValue().currentValue}")
+        # The E24 hint, its signs in words.
+        start_hint = ("Valeurs E24 voisines, 620 ohms, 4,77 V. 680 ohms, 5,11 V. "
+                      "En série, 560 ohms plus 100 ohms, 5,00 V, écart plus 0,00 pour cent")
+        if r1.description != start_hint:
+            fail(f"R1 is described as {r1.description!r}, expected {start_hint!r}")
+
+        # Only the page in front is in the tree: the output-voltage page comes with its tab.
+        if any(n.getRoleName() == "combo box" for n in walk(app)):
+            fail("the boxes of the output-voltage page are in the tree while it is behind")
+        click(env, display, pages[0])
+        base = poll("the boxes did not come into the tree with their page",
+                    lambda: next((n for n in walk(app) if n.getRoleName() == "combo box"
+                                  and n.name == "Base"), None))
+
+        # The boxes are named by their labels and read their text as their value.
         for name, value in (("Base", " 10"), ("Multiplicateur", " x 1")):
             box = find(app, "combo box", name)
             field = next(n for n in walk(box) if n.getRoleName() == "text")
@@ -143,41 +127,28 @@ def main():
                       if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
             if labels != [name]:
                 fail(f"the box {name!r} is labelled by {labels}, expected [{name!r}]")
-        for name, value in (("Tension de sortie", "1,31 V"), ("Résistance R1 en ohms", "10"),
-                            ("Résistance R1 calculée", "660,0 ohms")):
-            result = find(app, "label", name)
+        for name, value in (("Tension de sortie", "1,31 V"), ("Résistance R1 en ohms", "10")):
+            result = find(app, "text", name)
             if text_of(result) != value:
                 fail(f"the result {name!r} reads {text_of(result)!r}, expected {value!r}")
-        for name, value in (("Dizaines de volts", 0), ("Volts", 5), ("Dixièmes de volt", 0),
-                            ("Centièmes de volt", 0)):
-            spinner = find(app, "spin button", name)
-            if spinner.queryValue().currentValue != value:
-                fail(f"the spinner {name!r} is at {spinner.queryValue().currentValue}")
-        tabs = find(app, "page tab list", "--  Résistance R1  --")
-        pages = [n.name for n in walk(tabs) if n.getRoleName() == "page tab" and showing(n)]
-        if pages != ["--  Tension de sortie  --", "--  Résistance R1  --"]:
-            fail(f"the tab row shows the tabs {pages}")
-        start_hint = ("Valeurs E24 voisines :\n620 Ω → 4,77 V\n680 Ω → 5,11 V\n"
-                      "En série : 560 Ω + 100 Ω → 5,00 V (écart +0,00 %)")
-        r1 = find(app, "label", "Résistance R1 calculée")
-        if r1.description != start_hint:
-            fail(f"R1 is described as {r1.description!r}, expected {start_hint!r}")
+        if base is None or any(n.name == "Résistance R1 calculée" for n in walk(app)):
+            fail("the resistor page is still in the tree while it is behind")
+        click(env, display, pages[1])
+        poll("the resistor page did not come back into the tree with its tab",
+             lambda: any(n.name == "Résistance R1 calculée" for n in walk(app)))
         print("names, roles and values as expected")
 
         # A click on the upper arrow of the hundredths spinner, where the screen reader says
         # it is, and the result it then reads.
-        hundredths = find(app, "spin button", "Centièmes de volt")
-        box = hundredths.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
-                        str(box.y + box.height // 4), "click", "1"],
-                       env=dict(env, DISPLAY=display), check=True)
-        result = find(app, "label", "Résistance R1 calculée")
+        hundredths = find(app, "spin button", "Chiffre des centièmes")
+        click(env, display, hundredths, quarter=1)
+        result = find(app, "text", "Résistance R1 calculée")
         poll("after a click on the arrow the result does not read 661,76 ohms: "
              f"{text_of(result)!r}", lambda: text_of(result) == "661,76 ohms")
         poll("the spinner's value did not become 1",
              lambda: hundredths.queryValue().currentValue == 1)
-        hint = ("Valeurs E24 voisines :\n620 Ω → 4,77 V\n680 Ω → 5,11 V\n"
-                "En série : 620 Ω + 43 Ω → 5,02 V (écart +0,19 %)")
+        hint = ("Valeurs E24 voisines, 620 ohms, 4,77 V. 680 ohms, 5,11 V. "
+                "En série, 620 ohms plus 43 ohms, 5,02 V, écart plus 0,19 pour cent")
         poll(f"after the click R1 is described as {result.description!r}",
              lambda: result.description == hint)
         print("a click on the arrow reads 661,76 ohms, with the E24 values around it")

@@ -2,7 +2,11 @@
 // results as text that follows every change.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 
 #include "regional_separator.h"
@@ -45,19 +49,19 @@ private slots:
                                 << " 10";
         QTest::newRow("RMULT1") << "RMULT1" << QAccessible::ComboBox << "Multiplicateur"
                                 << " x 1";
-        QTest::newRow("RES") << "RES" << QAccessible::StaticText << "Résistance R1 en ohms"
+        QTest::newRow("RES") << "RES" << QAccessible::EditableText << "Résistance R1 en ohms"
                              << "10";
-        QTest::newRow("USORTIE") << "USORTIE" << QAccessible::StaticText << "Tension de sortie"
+        QTest::newRow("USORTIE") << "USORTIE" << QAccessible::EditableText << "Tension de sortie"
                                  << "1,31 V";
-        QTest::newRow("RES2") << "RES2" << QAccessible::StaticText << "Résistance R1 calculée"
+        QTest::newRow("RES2") << "RES2" << QAccessible::EditableText << "Résistance R1 calculée"
                               << "660,0 ohms";
-        QTest::newRow("FF22") << "FF22" << QAccessible::SpinBox << "Dizaines de volts"
+        QTest::newRow("FF22") << "FF22" << QAccessible::SpinBox << "Chiffre des dizaines"
                               << "0";
-        QTest::newRow("FF21") << "FF21" << QAccessible::SpinBox << "Volts"
+        QTest::newRow("FF21") << "FF21" << QAccessible::SpinBox << "Chiffre des unités"
                               << "5";
-        QTest::newRow("FF2A") << "FF2A" << QAccessible::SpinBox << "Dixièmes de volt"
+        QTest::newRow("FF2A") << "FF2A" << QAccessible::SpinBox << "Chiffre des dixièmes"
                               << "0";
-        QTest::newRow("FF2B") << "FF2B" << QAccessible::SpinBox << "Centièmes de volt"
+        QTest::newRow("FF2B") << "FF2B" << QAccessible::SpinBox << "Chiffre des centièmes"
                               << "0";
     }
 
@@ -70,8 +74,9 @@ private slots:
         QCOMPARE(interface->role(), role);
         QCOMPARE(interface->text(QAccessible::Name), name);
         QCOMPARE(interface->text(QAccessible::Value), value);
-        if (role == QAccessible::StaticText) {
+        if (role == QAccessible::EditableText) {
             QCOMPARE(readText(*form, qPrintable(control)), value);
+            QVERIFY(interface->state().readOnly);
         }
     }
 
@@ -82,6 +87,46 @@ private slots:
             QCOMPARE(labels.size(), 1);
             QCOMPARE(labels.first().first->object(), find(*form, label));
         }
+    }
+
+    // The window is a frame named by its title; the bevels are decoration.
+    void theWindowIsAFrameAndTheBevelsDecoration() {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QString("Pelisande"));
+        for (const char* bevel : {"Bevel1", "Bevel3", "Bevel7", "Bevel8"}) {
+            QCOMPARE(accessible(*form, bevel)->role(), QAccessible::Client);
+        }
+        QCOMPARE(accessible(*form, "Label5")->role(), QAccessible::StaticText);
+    }
+
+    // Screen readers reach the page in front alone, and meet a page that comes to the front as a
+    // new object, whose visibility they read afresh.
+    void screenReadersReachThePageInFrontAlone() {
+        QAccessibleInterface* stack = QAccessible::queryAccessibleInterface(
+            find<QTabWidget>(*form, "PageControl1")->findChild<QStackedWidget*>());
+        QCOMPARE(stack->role(), QAccessible::Client);
+        QCOMPARE(stack->childCount(), 1);
+        QCOMPARE(stack->child(0)->object(), find(*form, "OngletC"));
+        QCOMPARE(stack->indexOfChild(accessible(*form, "OngletF")), -1);
+
+        const QAccessible::Id spinnerBefore = QAccessible::uniqueId(accessible(*form, "FF21"));
+        const QAccessible::Id boxBefore = QAccessible::uniqueId(accessible(*form, "RBASE1"));
+        driver::showPage(*form, 0);
+        QCOMPARE(stack->child(0)->object(), find(*form, "OngletF"));
+        QCOMPARE(stack->indexOfChild(stack->child(0)), 0);
+        QVERIFY(QAccessible::uniqueId(accessible(*form, "FF21")) != spinnerBefore);
+        QCOMPARE(QAccessible::uniqueId(accessible(*form, "RBASE1")), boxBefore);
+    }
+
+    // Screen readers call the tabs by their words, without the dashes of the captions.
+    void theTabsAreNamedByTheirWords() {
+        QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(
+            find<QTabWidget>(*form, "PageControl1")->tabBar());
+        QCOMPARE(tabs->role(), QAccessible::PageTabList);
+        QCOMPARE(tabs->child(0)->text(QAccessible::Name), QString("Tension de sortie"));
+        QCOMPARE(tabs->child(1)->text(QAccessible::Name), QString("Résistance R1"));
+        QCOMPARE(tabs->text(QAccessible::Name), QString("Résistance R1"));
     }
 
     // The field and the list of a box stay reachable as its children.
@@ -111,6 +156,31 @@ private slots:
         QCOMPARE(readText(*form, "RES"), "47");
         QCOMPARE(readText(*form, "USORTIE"), regional("1,52 V"));
         QCOMPARE(accessible(*form, "RBASE1")->text(QAccessible::Value), " 47");
+    }
+
+    // R1 is reached by Tab after the spinners, and read as a field: its name, its text, read whole
+    // as its one line and its one run of attributes, and its E24 hint with the signs in words.
+    void r1IsReachedByTabWithItsHint() {
+        QWidget* r1 = find(*form, "RES2");
+        find(*form, "FF2B")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), r1);
+        QTest::keyClick(r1, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != r1);
+        QCOMPARE(r1->focusPolicy(), Qt::TabFocus);
+
+        QAccessibleTextInterface* text = accessible(*form, "RES2")->textInterface();
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
+                 QString("660,0 ohms"));
+        text->attributes(3, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, text->characterCount()));
+        QCOMPARE(
+            accessible(*form, "RES2")->text(QAccessible::Description),
+            QString::fromUtf8("Valeurs E24 voisines, 620 ohms, %1 V. 680 ohms, %2 V. En série, "
+                              "560 ohms plus 100 ohms, %3 V, écart plus %4 pour cent")
+                .arg(regional("4,77"), regional("5,11"), regional("5,00"), regional("0,00")));
     }
 
     // Each character of a result has its box on the screen, left to right along one line.

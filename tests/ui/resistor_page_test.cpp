@@ -7,6 +7,7 @@
 #include <array>
 
 #include "calc/standard_values.h"
+#include "calc/text.h"
 #include "regional_separator.h"
 #include "window_driver.h"
 #include "window_test.h"
@@ -106,9 +107,12 @@ private slots:
         }
         QLabel* res2 = find<QLabel>(*form, "RES2");
         QCOMPARE(res2->toolTip(), regional(hint));
-        QCOMPARE(res2->accessibleDescription(), regional(hint));
+        // Screen readers read the same with its signs in words.
+        const QString spoken =
+            QString::fromStdString(calc::spokenText(regional(hint).toStdString()));
+        QCOMPARE(res2->accessibleDescription(), spoken);
         QCOMPARE(QAccessible::queryAccessibleInterface(res2)->text(QAccessible::Description),
-                 regional(hint));
+                 spoken);
 
         const QPoint centre = res2->rect().center();
         QHelpEvent hover(QEvent::ToolTip, centre, res2->mapToGlobal(centre));
@@ -182,8 +186,8 @@ private slots:
         QTest::keyClick(spinners[3], Qt::Key_Down);
         QCOMPARE(shownDigits(), "05,00");
         QCOMPARE(text("RES2"), res2Text(500));
-        // Past the last spinner the tabs, then the first two spinners: volts, then tens.
-        for (int i = 0; i < 3; ++i) {
+        // Past the last spinner R1, the tabs, then the first two spinners: volts, then tens.
+        for (int i = 0; i < 4; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(QApplication::focusWidget(), spinners[0]);

@@ -90,8 +90,8 @@ private slots:
         QTest::newRow("the tabs") << 1 << "PageControl1";
         QTest::newRow("RMULT1") << 0 << "RMULT1";
         QTest::newRow("RBASE1") << 0 << "RBASE1";
-        for (const char* spinner : {"FF21", "FF22", "FF2A", "FF2B"}) {
-            QTest::newRow(spinner) << 1 << spinner;
+        for (const char* control : {"FF21", "FF22", "FF2A", "FF2B", "RES2"}) {
+            QTest::newRow(control) << 1 << control;
         }
     }
 
@@ -115,6 +115,26 @@ private slots:
         const int perimeter = 2 * (focusable->width() + focusable->height());
         QVERIFY2(pixelsChangedWithContrast(unfocused, picture(focusable), 3.0) >= perimeter,
                  "the focus does not show clearly");
+    }
+
+    // R1 is sized to its text: with the focus it grows by the ring all round, its text where it
+    // was, and is sized to its text again when the focus leaves.
+    void r1MakesRoomForTheRing() {
+        QLabel* r1 = find<QLabel>(*form, "RES2");
+        const auto textPlace = [r1] { return r1->mapToParent(r1->contentsRect().topLeft()); };
+        const QRect atRest = r1->geometry();
+        const QPoint text = textPlace();
+        find(*form, "FF2B")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(r1->hasFocus());
+        QCOMPARE(r1->pos(), atRest.topLeft() - QPoint(3, 3));
+        QVERIFY(r1->width() >= atRest.width() + 6 && r1->height() >= atRest.height() + 6);
+        QCOMPARE(textPlace(), text);
+        QCOMPARE(r1->size(), r1->sizeHint());
+        QTest::keyClick(r1, Qt::Key_Tab);
+        QCOMPARE(r1->pos(), atRest.topLeft());
+        QCOMPARE(r1->size(), r1->sizeHint());
+        QCOMPARE(textPlace(), text);
     }
 
     void aClickedTabShowsNoRing() {

@@ -203,10 +203,10 @@ private slots:
         QTest::addColumn<int>("maximum");
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("accessibleName");
-        QTest::newRow("FF22") << 2 << 0 << "Dizaines de volts";
-        QTest::newRow("FF21") << 9 << 5 << "Volts";
-        QTest::newRow("FF2A") << 9 << 0 << "Dixièmes de volt";
-        QTest::newRow("FF2B") << 9 << 0 << "Centièmes de volt";
+        QTest::newRow("FF22") << 2 << 0 << "Chiffre des dizaines";
+        QTest::newRow("FF21") << 9 << 5 << "Chiffre des unités";
+        QTest::newRow("FF2A") << 9 << 0 << "Chiffre des dixièmes";
+        QTest::newRow("FF2B") << 9 << 0 << "Chiffre des centièmes";
     }
 
     void spinners() {
@@ -254,17 +254,18 @@ private slots:
     void tabOrder() {
         const auto walk = [this] {
             QStringList order;
-            for (int i = 0; i < 6; ++i) {
+            for (int i = 0; i < 7; ++i) {
                 order << QApplication::focusWidget()->objectName();
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             }
             return order;
         };
         find<PageControl>(*form, "PageControl1")->tabBar()->setFocus();
-        QCOMPARE(walk(), QStringList({"", "FF21", "FF22", "FF2A", "FF2B", ""}));
+        // R1 takes the focus after the spinners, for its hint.
+        QCOMPARE(walk(), QStringList({"", "FF21", "FF22", "FF2A", "FF2B", "RES2", ""}));
         driver::showPage(*form, 0);
         find<PageControl>(*form, "PageControl1")->tabBar()->setFocus();
-        QCOMPARE(walk(), QStringList({"", "RMULT1", "RBASE1", "", "RMULT1", "RBASE1"}));
+        QCOMPARE(walk(), QStringList({"", "RMULT1", "RBASE1", "", "RMULT1", "RBASE1", ""}));
     }
 
     void textsAreLegible() {

@@ -2,7 +2,6 @@
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
-#include <algorithm>
 
 #include "ui/accessible/accessible_factory.h"
 #include "ui/result_label.h"
@@ -11,10 +10,12 @@ namespace {
 
 // Qt's own interface for a label names it by its text, or by its accessible name alone, which
 // would hide the result: here the name says what the result is and the text interface holds it.
+// A read-only text field rather than a label: screen readers read a label by its name alone,
+// a field by its name and its text, as R1 must be read once the focus is on it.
 class ResultLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ResultLabelAccessible(ResultLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText) {}
+        : QAccessibleWidget(label, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) {
@@ -78,9 +79,11 @@ public:
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
     void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = std::clamp(offset, 0, characterCount());
-        *endOffset = *startOffset;
+    // One run of the default attributes over the whole text: Orca, which splits what it reads
+    // by these runs, dropped the last character of an empty one.
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
         return {};
     }
 
