@@ -98,6 +98,27 @@ describe("the keyboard", () => {
   });
 });
 
+describe("the names screen readers say", () => {
+  // The tabs by their words, without the dashes of their captions; the spinners by their digit,
+  // so that "Volts, 5" is never heard as five volts.
+  test("call the tabs and the spinners by what they are", async () => {
+    const page = await openPage(browser, site.url);
+    const named: [string, "tab" | "spinbutton", string][] = [
+      ["OngletF-tab", "tab", "Tension de sortie"],
+      ["OngletC-tab", "tab", "Résistance R1"],
+      ["FF22", "spinbutton", "Chiffre des dizaines"],
+      ["FF21", "spinbutton", "Chiffre des unités"],
+      ["FF2A", "spinbutton", "Chiffre des dixièmes"],
+      ["FF2B", "spinbutton", "Chiffre des centièmes"],
+    ];
+    for (const [id, role, name] of named) {
+      const found = page.getByRole(role, { name, exact: true });
+      assert.equal(await found.getAttribute("id"), id, `${role} "${name}"`);
+    }
+    await page.context().close();
+  });
+});
+
 describe("the live region", () => {
   // What the accessibility tree holds for a result: its live setting and its text.
   async function liveResult(page: Page, id: string) {
