@@ -1,29 +1,10 @@
-// Debian's Chromium, driven by Playwright without a browser of its own, on the site served from
-// the loopback interface. Chromium runs headless and reaches nothing but that server.
+// The site served from the loopback interface, and the page opened from it in Debian's Chromium.
 import type { Server } from "node:http";
 import type { Browser, BrowserContextOptions, Page } from "playwright-core";
-import { serveSite } from "../../../web/tools/serve";
-import { fromWeb } from "../npm";
+import { serveSite, siteUrl } from "../../../web/tools/serve";
 import { siteFolder } from "../paths";
 
-const { chromium } = fromWeb(
-  "playwright-core",
-) as typeof import("playwright-core");
-
-export function launchChromium(): Promise<Browser> {
-  return chromium.launch({
-    executablePath: process.env.ZORVENT_CHROMIUM ?? "/usr/bin/chromium",
-    args: [
-      // As root Chromium's sandbox cannot start.
-      ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--disable-sync",
-      "--no-first-run",
-      "--disable-quic",
-    ],
-  });
-}
+export { launchChromium } from "../../../web/tools/chromium";
 
 export interface Site {
   url: string;
@@ -34,10 +15,8 @@ export interface Site {
 // Serves a built site on a free port.
 export async function serve(folder = siteFolder): Promise<Site> {
   const server = await serveSite(folder, 0);
-  const address = server.address();
-  const port = typeof address === "object" && address ? address.port : 0;
   return {
-    url: `http://127.0.0.1:${port}/`,
+    url: siteUrl(server),
     server,
     close: () => new Promise((done) => server.close(() => done())),
   };
