@@ -12,7 +12,7 @@ import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync }
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { Core, instantiateCore } from "../src/core";
-import { launchChromium } from "./chromium";
+import { launchChromium, openPage } from "./chromium";
 import { serveSite, siteUrl } from "./serve";
 
 const median = (values: number[]) => {
@@ -111,10 +111,7 @@ async function main(): Promise<void> {
     }
 
     // Input to the end of the frame that shows the answer, on a page that has loaded.
-    const context = await browser.newContext({ locale: "fr-FR", serviceWorkers: "block" });
-    const page = await context.newPage();
-    await page.goto(origin + "page/");
-    await page.waitForSelector("html[data-ready]");
+    const page = await openPage(browser, origin + "page/");
     await page.evaluate(measureLatencies);
     for (let i = 0; i < rounds; ++i) {
         await page.click(`#FF2A > span:${i % 2 ? "last-child" : "first-child"}`);

@@ -3,7 +3,7 @@
 //
 // usage: tsx tools/screenshots.ts <site folder> <folder for the pictures>
 import { join } from "node:path";
-import { launchChromium } from "./chromium";
+import { launchChromium, openPage } from "./chromium";
 import { serveSite, siteUrl } from "./serve";
 
 const [site, pictures] = process.argv.slice(2);
@@ -15,14 +15,7 @@ for (const [name, width, height] of [
     ["web-desktop", 1280, 800],
     ["web-phone", 360, 740],
 ] as const) {
-    const context = await browser.newContext({
-        locale: "fr-FR",
-        serviceWorkers: "block",
-        viewport: { width, height },
-    });
-    const page = await context.newPage();
-    await page.goto(url);
-    await page.waitForSelector("html[data-ready]");
+    const page = await openPage(browser, url, { viewport: { width, height } });
     // 07,21 V: two up on the volts, two on the tenths, one on the hundredths.
     for (const [spinner, clicks] of [
         ["FF21", 2],
@@ -50,7 +43,7 @@ for (const [name, width, height] of [
             fullPage: true,
         });
     }
-    await context.close();
+    await page.context().close();
 }
 await browser.close();
 server.close();
