@@ -2,10 +2,10 @@
 // leaving it, clicks and keys on the spinners to both ends, the jump to the lowest voltage,
 // "Trop forte" and the tabs, each step checked against the shared integer expectation.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
-import type { Browser, Page } from "playwright-core";
+import { describe, test } from "node:test";
+import type { Page } from "playwright-core";
 import { expectedTexts } from "../expected";
-import { launchChromium, openPage, serve, type Site } from "./chromium";
+import { siteInChromium } from "./chromium";
 
 const expected = expectedTexts(",");
 
@@ -46,19 +46,10 @@ async function pick(page: Page, box: string, entry: string) {
   await page.click(`#${box}-list li:text-is("${entry}")`);
 }
 
-let site: Site;
-let browser: Browser;
-before(async () => {
-  site = await serve();
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser.close();
-  await site.close();
-});
+const site = siteInChromium();
 
 async function outputVoltagePage(): Promise<Page> {
-  const page = await openPage(browser, site.url);
+  const page = await site.openPage();
   await page.click("#OngletF-tab");
   return page;
 }
@@ -293,7 +284,7 @@ describe("the resistor page", () => {
   ];
   for (const path of paths) {
     test(path.name, async () => {
-      const page = await openPage(browser, site.url);
+      const page = await site.openPage();
       await path.steps(page);
       assert.deepEqual(await resistorTexts(page), resistor(path.digits));
       await page.context().close();
@@ -301,7 +292,7 @@ describe("the resistor page", () => {
   }
 
   test("shows its start texts, and the hint for 660 ohms, until the first click", async () => {
-    const page = await openPage(browser, site.url);
+    const page = await site.openPage();
     assert.deepEqual(await resistorTexts(page), {
       digits: "0500",
       RES2: "660,0 ohms",
@@ -319,7 +310,7 @@ describe("the resistor page", () => {
   });
 
   test("a held arrow repeats", async () => {
-    const page = await openPage(browser, site.url);
+    const page = await site.openPage();
     const box = (await page.locator("#FF2B > span:first-child").boundingBox())!;
     await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
     await page.mouse.down();
@@ -334,7 +325,7 @@ describe("the resistor page", () => {
 
 describe("the tabs", () => {
   test("switch pages by click and by arrow keys, and leave their texts alone", async () => {
-    const page = await openPage(browser, site.url);
+    const page = await site.openPage();
     await arrow(page, "FF2A", "up");
     const resistorPage = await resistorTexts(page);
     await page.click("#OngletF-tab");
