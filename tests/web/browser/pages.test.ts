@@ -41,6 +41,14 @@ function arrow(page: Page, spinner: string, direction: "up" | "down") {
   );
 }
 
+// Presses keys on a control, which takes the focus first.
+async function press(page: Page, control: string, ...keys: string[]) {
+  await page.focus(`#${control}`);
+  for (const key of keys) {
+    await page.keyboard.press(key);
+  }
+}
+
 async function pick(page: Page, box: string, entry: string) {
   await page.click(`#${box}-box button`);
   await page.click(`#${box}-list li:text-is("${entry}")`);
@@ -110,28 +118,21 @@ describe("the output-voltage page", () => {
         await p.fill("#RBASE1", "9");
         await p.keyboard.press("ArrowDown");
         assert.equal(await p.inputValue("#RBASE1"), " 51");
-        await p.focus("#RMULT1");
-        await p.keyboard.press("PageDown");
-        await p.keyboard.press("ArrowDown");
-        await p.keyboard.press("ArrowDown");
+        await press(p, "RMULT1", "PageDown", "ArrowDown", "ArrowDown");
       },
       r1: 5100,
     },
     {
       name: "Up at the first entry changes nothing",
       steps: async (p) => {
-        await p.focus("#RBASE1");
-        await p.keyboard.press("ArrowDown");
-        await p.keyboard.press("ArrowUp");
-        await p.keyboard.press("ArrowUp");
+        await press(p, "RBASE1", "ArrowDown", "ArrowUp", "ArrowUp");
       },
       r1: 10,
     },
     {
       name: "the list by the keyboard: Alt+Down, Down, Enter",
       steps: async (p) => {
-        await p.focus("#RMULT1");
-        await p.keyboard.press("Alt+ArrowDown");
+        await press(p, "RMULT1", "Alt+ArrowDown");
         assert.equal(await p.getAttribute("#RMULT1", "aria-expanded"), "true");
         await p.keyboard.press("ArrowDown");
         await p.keyboard.press("Enter");
@@ -142,10 +143,7 @@ describe("the output-voltage page", () => {
     {
       name: "Escape closes the list and picks nothing",
       steps: async (p) => {
-        await p.focus("#RBASE1");
-        await p.keyboard.press("F4");
-        await p.keyboard.press("ArrowDown");
-        await p.keyboard.press("Escape");
+        await press(p, "RBASE1", "F4", "ArrowDown", "Escape");
         assert.equal(await p.isVisible("#RBASE1-list"), false);
         assert.deepEqual(await outputVoltageTexts(p), {
           RES: "10",
@@ -179,8 +177,7 @@ describe("the output-voltage page", () => {
   test("every R1 of the lists, stepped to with the keys", async () => {
     const page = await outputVoltagePage();
     for (const multiplier of [1, 10, 100]) {
-      await page.focus("#RBASE1");
-      await page.keyboard.press("Home");
+      await press(page, "RBASE1", "Home");
       for (let i = 0; i < 24; ++i) {
         const base = Number((await page.inputValue("#RBASE1")).trim());
         if (i > 0 || multiplier > 1) {
@@ -195,8 +192,7 @@ describe("the output-voltage page", () => {
       for (let i = 0; i < 23; ++i) {
         await page.keyboard.press("ArrowUp");
       }
-      await page.focus("#RMULT1");
-      await page.keyboard.press("ArrowDown");
+      await press(page, "RMULT1", "ArrowDown");
     }
     await page.context().close();
   });
@@ -222,8 +218,7 @@ describe("the resistor page", () => {
     {
       name: "down on the hundredths at the floor",
       steps: async (p) => {
-        await p.focus("#FF21");
-        await p.keyboard.press("Home");
+        await press(p, "FF21", "Home");
         await arrow(p, "FF2B", "down");
       },
       digits: "0126",
@@ -232,8 +227,7 @@ describe("the resistor page", () => {
       name: "down on the tens from 10,00",
       steps: async (p) => {
         await arrow(p, "FF22", "up");
-        await p.focus("#FF21");
-        await p.keyboard.press("Home");
+        await press(p, "FF21", "Home");
         assert.deepEqual(await resistorTexts(p), resistor("1000"));
         await arrow(p, "FF22", "down");
       },
@@ -242,8 +236,7 @@ describe("the resistor page", () => {
     {
       name: "after the jump, the next click goes on from the raised digits",
       steps: async (p) => {
-        await p.focus("#FF21");
-        await p.keyboard.press("Home");
+        await press(p, "FF21", "Home");
         await arrow(p, "FF2A", "up");
       },
       digits: "0136",
@@ -251,25 +244,19 @@ describe("the resistor page", () => {
     {
       name: "End on every digit: the highest voltage, and no further",
       steps: async (p) => {
-        for (const id of ["#FF22", "#FF21", "#FF2A", "#FF2B"]) {
-          await p.focus(id);
-          await p.keyboard.press("End");
+        for (const id of ["FF22", "FF21", "FF2A", "FF2B"]) {
+          await press(p, id, "End");
         }
         await arrow(p, "FF22", "up");
-        await p.focus("#FF2B");
-        await p.keyboard.press("ArrowUp");
+        await press(p, "FF2B", "ArrowUp");
       },
       digits: "2999",
     },
     {
       name: "Page Up and Page Down step by five, stopping at the ends",
       steps: async (p) => {
-        await p.focus("#FF2A");
-        await p.keyboard.press("PageUp");
-        await p.keyboard.press("PageUp");
-        await p.keyboard.press("PageDown");
-        await p.focus("#FF22");
-        await p.keyboard.press("PageUp");
+        await press(p, "FF2A", "PageUp", "PageUp", "PageDown");
+        await press(p, "FF22", "PageUp");
       },
       digits: "2540",
     },
@@ -331,8 +318,7 @@ describe("the tabs", () => {
     await page.click("#OngletF-tab");
     assert.equal(await page.isVisible("#OngletC"), false);
     await pick(page, "RBASE1", " 22");
-    await page.focus("#OngletF-tab");
-    await page.keyboard.press("ArrowRight");
+    await press(page, "OngletF-tab", "ArrowRight");
     assert.equal(
       await page.evaluate(() => document.activeElement?.id),
       "OngletC-tab",
