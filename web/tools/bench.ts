@@ -9,15 +9,11 @@
 //
 // usage: tsx tools/bench.ts <site folder> [rounds]
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { Core, instantiateCore } from "../src/core";
-import { serveSite } from "./serve";
-
-const { chromium } = createRequire(import.meta.url)(
-    "playwright-core",
-) as typeof import("playwright-core");
+import { launchChromium, openPage } from "./chromium";
+import { serveSite, siteUrl } from "./serve";
 
 const median = (values: number[]) => {
     const sorted = [...values].sort((a, b) => a - b);
@@ -93,19 +89,8 @@ async function main(): Promise<void> {
     cpSync(site, join(root, "page"), { recursive: true });
     await writeStaticCopy(site, join(root, "static"));
     const server = await serveSite(root, 0);
-    const address = server.address();
-    const origin = `http://127.0.0.1:${typeof address === "object" && address ? address.port : 0}/`;
-    const browser = await chromium.launch({
-        executablePath: process.env.ZORVENT_CHROMIUM ?? "/usr/bin/chromium",
-        args: [
-            ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
-            "--disable-background-networking",
-            "--disable-component-update",
-            "--disable-sync",
-            "--no-first-run",
-            "--disable-quic",
-        ],
-    });
+    const origin = siteUrl(server);
+    const browser = await launchChromium();
 
     // One cold load: a new context has an empty cache. Times are from the start of navigation.
     const load = async (copy: "page" | "static"): Promise<Load> => {
@@ -126,10 +111,7 @@ async function main(): Promise<void> {
     }
 
     // Input to the end of the frame that shows the answer, on a page that has loaded.
-    const context = await browser.newContext({ locale: "fr-FR", serviceWorkers: "block" });
-    const page = await context.newPage();
-    await page.goto(origin + "page/");
-    await page.waitForSelector("html[data-ready]");
+    const page = await openPage(browser, origin + "page/");
     await page.evaluate(measureLatencies);
     for (let i = 0; i < rounds; ++i) {
         await page.click(`#FF2A > span:${i % 2 ? "last-child" : "first-child"}`);

@@ -2,42 +2,20 @@
 // desktop screen, and both pages on a phone's.
 //
 // usage: tsx tools/screenshots.ts <site folder> <folder for the pictures>
-import { createRequire } from "node:module";
 import { join } from "node:path";
-import { serveSite } from "./serve";
-
-const { chromium } = createRequire(import.meta.url)(
-    "playwright-core",
-) as typeof import("playwright-core");
+import { launchChromium, openPage } from "./chromium";
+import { serveSite, siteUrl } from "./serve";
 
 const [site, pictures] = process.argv.slice(2);
 const server = await serveSite(site, 0);
-const address = server.address();
-const url = `http://127.0.0.1:${typeof address === "object" && address ? address.port : 0}/`;
-const browser = await chromium.launch({
-    executablePath: process.env.ZORVENT_CHROMIUM ?? "/usr/bin/chromium",
-    args: [
-        ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
-        "--disable-background-networking",
-        "--disable-component-update",
-        "--disable-sync",
-        "--no-first-run",
-        "--disable-quic",
-    ],
-});
+const url = siteUrl(server);
+const browser = await launchChromium();
 
 for (const [name, width, height] of [
     ["web-desktop", 1280, 800],
     ["web-phone", 360, 740],
 ] as const) {
-    const context = await browser.newContext({
-        locale: "fr-FR",
-        serviceWorkers: "block",
-        viewport: { width, height },
-    });
-    const page = await context.newPage();
-    await page.goto(url);
-    await page.waitForSelector("html[data-ready]");
+    const page = await openPage(browser, url, { viewport: { width, height } });
     // 07,21 V: two up on the volts, two on the tenths, one on the hundredths.
     for (const [spinner, clicks] of [
         ["FF21", 2],
@@ -65,7 +43,7 @@ for (const [name, width, height] of [
             fullPage: true,
         });
     }
-    await context.close();
+    await page.context().close();
 }
 await browser.close();
 server.close();

@@ -66,10 +66,13 @@ export function serveSite(folder: string, port: number): Promise<Server> {
     );
 }
 
+// The address of a site that serveSite serves, with the port it took.
+export function siteUrl(server: Server): string {
+    const address = server.address();
+    return `http://127.0.0.1:${typeof address === "object" && address ? address.port : 0}/`;
+}
+
 if (process.argv[1] && resolve(process.argv[1]) === resolve(new URL(import.meta.url).pathname)) {
     const [folder, port = "8317"] = process.argv.slice(2);
-    const server = await serveSite(folder, Number(port));
-    const address = server.address();
-    const actualPort = typeof address === "object" && address ? address.port : port;
-    console.log(`http://127.0.0.1:${actualPort}/`);
+    console.log(siteUrl(await serveSite(folder, Number(port))));
 }

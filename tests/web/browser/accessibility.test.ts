@@ -3,23 +3,14 @@
 // each, and a new result is announced by a polite live region.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { after, before, describe, test } from "node:test";
-import type { Browser, Page } from "playwright-core";
+import { describe, test } from "node:test";
+import type { Page } from "playwright-core";
 import { fromWeb } from "../npm";
-import { launchChromium, openPage, serve, type Site } from "./chromium";
+import { siteInChromium } from "./chromium";
 
 const axeSource = readFileSync(fromWeb.resolve("axe-core/axe.min.js"), "utf8");
 
-let site: Site;
-let browser: Browser;
-before(async () => {
-  site = await serve();
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser.close();
-  await site.close();
-});
+const site = siteInChromium();
 
 interface Violation {
   id: string;
@@ -52,9 +43,7 @@ describe("axe-core", () => {
     [360, 740],
   ]) {
     test(`finds no violation on either tab at ${width} × ${height}`, async () => {
-      const page = await openPage(browser, site.url, {
-        viewport: { width, height },
-      });
+      const page = await site.openPage({ viewport: { width, height } });
       assert.deepEqual(await axeViolations(page), []);
       await page.click("#OngletF-tab");
       await page.click("#RBASE1-box button");
@@ -77,7 +66,7 @@ describe("the keyboard", () => {
   }
 
   test("goes through the controls in the program's order, with a focus ring on each", async () => {
-    const page = await openPage(browser, site.url);
+    const page = await site.openPage();
     const expectFocus = async (id: string) =>
       assert.deepEqual(await focused(page), { id, ring: "solid 2px" });
     for (const id of ["OngletC-tab", "FF21", "FF22", "FF2A", "FF2B"]) {
@@ -102,7 +91,7 @@ describe("the names screen readers say", () => {
   // The tabs by their words, without the dashes of their captions; the spinners by their digit,
   // so that "Volts, 5" is never heard as five volts.
   test("call the tabs and the spinners by what they are", async () => {
-    const page = await openPage(browser, site.url);
+    const page = await site.openPage();
     const named: [string, "tab" | "spinbutton", string][] = [
       ["OngletF-tab", "tab", "Tension de sortie"],
       ["OngletC-tab", "tab", "Résistance R1"],
@@ -144,7 +133,7 @@ describe("the live region", () => {
   }
 
   test("announces R1 after a spinner click, and the output voltage after a pick", async () => {
-    const page = await openPage(browser, site.url);
+    const page = await site.openPage();
     await page.click("#FF2B > span:first-child");
     assert.deepEqual(await liveResult(page, "RES2"), {
       role: "status",

@@ -1,62 +1,44 @@
-// Debian's Chromium, driven by Playwright without a browser of its own, on the site served from
-// the loopback interface. Chromium runs headless and reaches nothing but that server.
+// The site served from the loopback interface and Debian's Chromium, shared by the tests of a file:
+// both start before its first test and close after its last.
 import type { Server } from "node:http";
+import { after, before } from "node:test";
 import type { Browser, BrowserContextOptions, Page } from "playwright-core";
-import { serveSite } from "../../../web/tools/serve";
-import { fromWeb } from "../npm";
+import { launchChromium, openPage } from "../../../web/tools/chromium";
+import { serveSite, siteUrl } from "../../../web/tools/serve";
 import { siteFolder } from "../paths";
 
-const { chromium } = fromWeb(
-  "playwright-core",
-) as typeof import("playwright-core");
+export interface SiteInChromium {
+  readonly url: string;
+  readonly browser: Browser;
+  // Opens the page in a fresh context, as openPage does.
+  openPage(options?: BrowserContextOptions): Promise<Page>;
+}
 
-export function launchChromium(): Promise<Browser> {
-  return chromium.launch({
-    executablePath: process.env.ZORVENT_CHROMIUM ?? "/usr/bin/chromium",
-    args: [
-      // As root Chromium's sandbox cannot start.
-      ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--disable-sync",
-      "--no-first-run",
-      "--disable-quic",
-    ],
+// Serves a folder, the built site unless told, on a free port, and starts Chromium. The folder is
+// asked for when the tests start, so that a `before` of the file registered ahead of this call can
+// make it.
+export function siteInChromium(
+  folder: () => string = () => siteFolder,
+): SiteInChromium {
+  let server: Server;
+  let url: string;
+  let browser: Browser;
+  before(async () => {
+    server = await serveSite(folder(), 0);
+    url = siteUrl(server);
+    browser = await launchChromium();
   });
-}
-
-export interface Site {
-  url: string;
-  server: Server;
-  close(): Promise<void>;
-}
-
-// Serves a built site on a free port.
-export async function serve(folder = siteFolder): Promise<Site> {
-  const server = await serveSite(folder, 0);
-  const address = server.address();
-  const port = typeof address === "object" && address ? address.port : 0;
+  after(async () => {
+    await browser.close();
+    await new Promise<void>((done) => server.close(() => done()));
+  });
   return {
-    url: `http://127.0.0.1:${port}/`,
-    server,
-    close: () => new Promise((done) => server.close(() => done())),
+    get url() {
+      return url;
+    },
+    get browser() {
+      return browser;
+    },
+    openPage: (options) => openPage(browser, url, options),
   };
-}
-
-// Opens the page in a fresh context and waits until the core has started both pages. The service
-// worker is left out unless the options let it in.
-export async function openPage(
-  browser: Browser,
-  url: string,
-  options: BrowserContextOptions = {},
-): Promise<Page> {
-  const context = await browser.newContext({
-    locale: "fr-FR",
-    serviceWorkers: "block",
-    ...options,
-  });
-  const page = await context.newPage();
-  await page.goto(url);
-  await page.waitForSelector("html[data-ready]");
-  return page;
 }

@@ -7,29 +7,21 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { after, before, test } from "node:test";
-import type { Browser } from "playwright-core";
 import { siteFolder } from "../paths";
-import { launchChromium, serve, type Site } from "./chromium";
+import { siteInChromium } from "./chromium";
 
 const budget = 80_000;
 
 let folder: string;
-let site: Site;
-let browser: Browser;
-before(async () => {
+before(() => {
   folder = mkdtempSync(join(tmpdir(), "zorvent-host-"));
   cpSync(siteFolder, join(folder, "zorvent"), { recursive: true });
-  site = await serve(folder);
-  browser = await launchChromium();
 });
-after(async () => {
-  await browser.close();
-  await site.close();
-  rmSync(folder, { recursive: true, force: true });
-});
+const site = siteInChromium(() => folder);
+after(() => rmSync(folder, { recursive: true, force: true }));
 
 test("asks only its folder, keeps its policy, and fits the size budget", async () => {
-  const context = await browser.newContext({ locale: "fr-FR" });
+  const context = await site.browser.newContext({ locale: "fr-FR" });
   const requested = new Set<string>();
   context.on("request", (request) => requested.add(request.url()));
   const page = await context.newPage();

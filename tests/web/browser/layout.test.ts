@@ -2,20 +2,11 @@
 // view; from 800 px wide the controls stand at the program's places in the window; narrower,
 // every touch target is at least 44 × 44 px.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
-import type { Browser, Page } from "playwright-core";
-import { launchChromium, openPage, serve, type Site } from "./chromium";
+import { describe, test } from "node:test";
+import type { Page } from "playwright-core";
+import { siteInChromium } from "./chromium";
 
-let site: Site;
-let browser: Browser;
-before(async () => {
-  site = await serve();
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser.close();
-  await site.close();
-});
+const site = siteInChromium();
 
 const pages = {
   OngletF: [
@@ -93,9 +84,7 @@ describe("on narrow screens", () => {
     [799, 600],
   ]) {
     test(`${width} × ${height}: one column, all in view, large touch targets`, async () => {
-      const page = await openPage(browser, site.url, {
-        viewport: { width, height },
-      });
+      const page = await site.openPage({ viewport: { width, height } });
       await checkInView(page, "OngletC");
       const checkTargets = async (targets: string[]) => {
         for (const target of targets) {
@@ -182,7 +171,7 @@ describe("on a desktop screen", () => {
   };
 
   test("1280 × 800: the window's layout at the program's places and sizes", async () => {
-    const page = await openPage(browser, site.url, {
+    const page = await site.openPage({
       viewport: { width: 1280, height: 800 },
     });
     const client = await box(page, "Form1");

@@ -2,27 +2,17 @@
 // language's decimal separator, as the program takes the regional one; the texts written in the
 // page at start keep theirs until the first change.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
-import type { Browser } from "playwright-core";
+import { describe, test } from "node:test";
 import { expectedTexts, languages } from "../expected";
-import { launchChromium, openPage, serve, type Site } from "./chromium";
+import { siteInChromium } from "./chromium";
 
-let site: Site;
-let browser: Browser;
-before(async () => {
-  site = await serve();
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser.close();
-  await site.close();
-});
+const site = siteInChromium();
 
 describe("the decimal separator", () => {
   for (const { locale, separator } of languages) {
     test(`is "${separator}" in ${locale}`, async () => {
       const expected = expectedTexts(separator);
-      const page = await openPage(browser, site.url, { locale });
+      const page = await site.openPage({ locale });
       assert.equal(await page.textContent("#RES2"), "660,0 ohms");
       assert.equal(await page.textContent("#Label33"), ",");
       assert.match(

@@ -14,24 +14,17 @@ import {
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
-import type { Browser, Page } from "playwright-core";
+import type { Page } from "playwright-core";
 import { siteFolder } from "../paths";
-import { launchChromium, serve, type Site } from "./chromium";
+import { siteInChromium } from "./chromium";
 
 let folder: string;
-let site: Site;
-let browser: Browser;
-before(async () => {
+before(() => {
   folder = mkdtempSync(join(tmpdir(), "zorvent-site-"));
   cpSync(siteFolder, join(folder, "site"), { recursive: true });
-  site = await serve(join(folder, "site"));
-  browser = await launchChromium();
 });
-after(async () => {
-  await browser.close();
-  await site.close();
-  rmSync(folder, { recursive: true, force: true });
-});
+const site = siteInChromium(() => join(folder, "site"));
+after(() => rmSync(folder, { recursive: true, force: true }));
 
 // A next build of the site, as the build writes one: the style changes, and with it its hashed
 // name, the page that names it and the service worker's build and list of files.
@@ -74,7 +67,7 @@ async function pageState(page: Page) {
 }
 
 test("works offline after one visit, and a new build replaces the old one whole", async () => {
-  const context = await browser.newContext({ locale: "fr-FR" });
+  const context = await site.browser.newContext({ locale: "fr-FR" });
   const page = await context.newPage();
   await page.goto(site.url);
   await page.evaluate(async () => {

@@ -2,10 +2,10 @@
 // leaving it, clicks and keys on the spinners to both ends, the jump to the lowest voltage,
 // "Trop forte" and the tabs, each step checked against the shared integer expectation.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
-import type { Browser, Page } from "playwright-core";
+import { describe, test } from "node:test";
+import type { Page } from "playwright-core";
 import { expectedTexts } from "../expected";
-import { launchChromium, openPage, serve, type Site } from "./chromium";
+import { siteInChromium } from "./chromium";
 
 const expected = expectedTexts(",");
 
@@ -41,24 +41,23 @@ function arrow(page: Page, spinner: string, direction: "up" | "down") {
   );
 }
 
+// Presses keys on a control, which takes the focus first.
+async function press(page: Page, control: string, ...keys: string[]) {
+  await page.focus(`#${control}`);
+  for (const key of keys) {
+    await page.keyboard.press(key);
+  }
+}
+
 async function pick(page: Page, box: string, entry: string) {
   await page.click(`#${box}-box button`);
   await page.click(`#${box}-list li:text-is("${entry}")`);
 }
 
-let site: Site;
-let browser: Browser;
-before(async () => {
-  site = await serve();
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser.close();
-  await site.close();
-});
+const site = siteInChromium();
 
 async function outputVoltagePage(): Promise<Page> {
-  const page = await openPage(browser, site.url);
+  const page = await site.openPage();
   await page.click("#OngletF-tab");
   return page;
 }
@@ -119,28 +118,21 @@ describe("the output-voltage page", () => {
         await p.fill("#RBASE1", "9");
         await p.keyboard.press("ArrowDown");
         assert.equal(await p.inputValue("#RBASE1"), " 51");
-        await p.focus("#RMULT1");
-        await p.keyboard.press("PageDown");
-        await p.keyboard.press("ArrowDown");
-        await p.keyboard.press("ArrowDown");
+        await press(p, "RMULT1", "PageDown", "ArrowDown", "ArrowDown");
       },
       r1: 5100,
     },
     {
       name: "Up at the first entry changes nothing",
       steps: async (p) => {
-        await p.focus("#RBASE1");
-        await p.keyboard.press("ArrowDown");
-        await p.keyboard.press("ArrowUp");
-        await p.keyboard.press("ArrowUp");
+        await press(p, "RBASE1", "ArrowDown", "ArrowUp", "ArrowUp");
       },
       r1: 10,
     },
     {
       name: "the list by the keyboard: Alt+Down, Down, Enter",
       steps: async (p) => {
-        await p.focus("#RMULT1");
-        await p.keyboard.press("Alt+ArrowDown");
+        await press(p, "RMULT1", "Alt+ArrowDown");
         assert.equal(await p.getAttribute("#RMULT1", "aria-expanded"), "true");
         await p.keyboard.press("ArrowDown");
         await p.keyboard.press("Enter");
@@ -151,10 +143,7 @@ describe("the output-voltage page", () => {
     {
       name: "Escape closes the list and picks nothing",
       steps: async (p) => {
-        await p.focus("#RBASE1");
-        await p.keyboard.press("F4");
-        await p.keyboard.press("ArrowDown");
-        await p.keyboard.press("Escape");
+        await press(p, "RBASE1", "F4", "ArrowDown", "Escape");
         assert.equal(await p.isVisible("#RBASE1-list"), false);
         assert.deepEqual(await outputVoltageTexts(p), {
           RES: "10",
@@ -188,8 +177,7 @@ describe("the output-voltage page", () => {
   test("every R1 of the lists, stepped to with the keys", async () => {
     const page = await outputVoltagePage();
     for (const multiplier of [1, 10, 100]) {
-      await page.focus("#RBASE1");
-      await page.keyboard.press("Home");
+      await press(page, "RBASE1", "Home");
       for (let i = 0; i < 24; ++i) {
         const base = Number((await page.inputValue("#RBASE1")).trim());
         if (i > 0 || multiplier > 1) {
@@ -204,8 +192,7 @@ describe("the output-voltage page", () => {
       for (let i = 0; i < 23; ++i) {
         await page.keyboard.press("ArrowUp");
       }
-      await page.focus("#RMULT1");
-      await page.keyboard.press("ArrowDown");
+      await press(page, "RMULT1", "ArrowDown");
     }
     await page.context().close();
   });
@@ -231,8 +218,7 @@ describe("the resistor page", () => {
     {
       name: "down on the hundredths at the floor",
       steps: async (p) => {
-        await p.focus("#FF21");
-        await p.keyboard.press("Home");
+        await press(p, "FF21", "Home");
         await arrow(p, "FF2B", "down");
       },
       digits: "0126",
@@ -241,8 +227,7 @@ describe("the resistor page", () => {
       name: "down on the tens from 10,00",
       steps: async (p) => {
         await arrow(p, "FF22", "up");
-        await p.focus("#FF21");
-        await p.keyboard.press("Home");
+        await press(p, "FF21", "Home");
         assert.deepEqual(await resistorTexts(p), resistor("1000"));
         await arrow(p, "FF22", "down");
       },
@@ -251,8 +236,7 @@ describe("the resistor page", () => {
     {
       name: "after the jump, the next click goes on from the raised digits",
       steps: async (p) => {
-        await p.focus("#FF21");
-        await p.keyboard.press("Home");
+        await press(p, "FF21", "Home");
         await arrow(p, "FF2A", "up");
       },
       digits: "0136",
@@ -260,25 +244,19 @@ describe("the resistor page", () => {
     {
       name: "End on every digit: the highest voltage, and no further",
       steps: async (p) => {
-        for (const id of ["#FF22", "#FF21", "#FF2A", "#FF2B"]) {
-          await p.focus(id);
-          await p.keyboard.press("End");
+        for (const id of ["FF22", "FF21", "FF2A", "FF2B"]) {
+          await press(p, id, "End");
         }
         await arrow(p, "FF22", "up");
-        await p.focus("#FF2B");
-        await p.keyboard.press("ArrowUp");
+        await press(p, "FF2B", "ArrowUp");
       },
       digits: "2999",
     },
     {
       name: "Page Up and Page Down step by five, stopping at the ends",
       steps: async (p) => {
-        await p.focus("#FF2A");
-        await p.keyboard.press("PageUp");
-        await p.keyboard.press("PageUp");
-        await p.keyboard.press("PageDown");
-        await p.focus("#FF22");
-        await p.keyboard.press("PageUp");
+        await press(p, "FF2A", "PageUp", "PageUp", "PageDown");
+        await press(p, "FF22", "PageUp");
       },
       digits: "2540",
     },
@@ -293,7 +271,7 @@ describe("the resistor page", () => {
   ];
   for (const path of paths) {
     test(path.name, async () => {
-      const page = await openPage(browser, site.url);
+      const page = await site.openPage();
       await path.steps(page);
       assert.deepEqual(await resistorTexts(page), resistor(path.digits));
       await page.context().close();
@@ -301,7 +279,7 @@ describe("the resistor page", () => {
   }
 
   test("shows its start texts, and the hint for 660 ohms, until the first click", async () => {
-    const page = await openPage(browser, site.url);
+    const page = await site.openPage();
     assert.deepEqual(await resistorTexts(page), {
       digits: "0500",
       RES2: "660,0 ohms",
@@ -319,7 +297,7 @@ describe("the resistor page", () => {
   });
 
   test("a held arrow repeats", async () => {
-    const page = await openPage(browser, site.url);
+    const page = await site.openPage();
     const box = (await page.locator("#FF2B > span:first-child").boundingBox())!;
     await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
     await page.mouse.down();
@@ -334,14 +312,13 @@ describe("the resistor page", () => {
 
 describe("the tabs", () => {
   test("switch pages by click and by arrow keys, and leave their texts alone", async () => {
-    const page = await openPage(browser, site.url);
+    const page = await site.openPage();
     await arrow(page, "FF2A", "up");
     const resistorPage = await resistorTexts(page);
     await page.click("#OngletF-tab");
     assert.equal(await page.isVisible("#OngletC"), false);
     await pick(page, "RBASE1", " 22");
-    await page.focus("#OngletF-tab");
-    await page.keyboard.press("ArrowRight");
+    await press(page, "OngletF-tab", "ArrowRight");
     assert.equal(
       await page.evaluate(() => document.activeElement?.id),
       "OngletC-tab",
