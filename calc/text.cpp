@@ -10,6 +10,7 @@
 #include <cstring>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace calc {
 
@@ -55,12 +56,113 @@ std::string integerDigits(Uint128 value) {
     return {buffer, end};
 }
 
+// A natural number in base 10^9, least significant limb first: it holds the exact value of any
+// long double, and each limb gives nine decimal digits as it is.
+class Natural {
+public:
+    explicit Natural(std::uint32_t value) : limbs{value % base, value / base} {}
+
+    // Multiplies by a factor of at most 2^32: a limb (below 2^30) times the factor, plus the carry,
+    // fits 64 bits.
+    void multiplyBy(std::uint64_t factor) {
+        std::uint64_t carry = 0;
+        for (std::uint32_t& limb : limbs) {
+            const std::uint64_t product = limb * factor + carry;
+            limb = static_cast<std::uint32_t>(product % base);
+            carry = product / base;
+        }
+        for (; carry != 0; carry /= base) {
+            limbs.push_back(static_cast<std::uint32_t>(carry % base));
+        }
+    }
+
+    void add(std::uint32_t value) {
+        std::uint64_t carry = value;
+        for (std::size_t i = 0; carry != 0; ++i) {
+            if (i == limbs.size()) {
+                limbs.push_back(0);
+            }
+            const std::uint64_t sum = limbs[i] + carry;
+            limbs[i] = static_cast<std::uint32_t>(sum % base);
+            carry = sum / base;
+        }
+    }
+
+    // Multiplies by factor^count, in as few passes as powers of the factor up to 2^32 allow.
+    void multiplyByPower(std::uint64_t factor, int count) {
+        constexpr std::uint64_t largestFactor = std::uint64_t{1} << 32;
+        std::uint64_t power = 1;
+        for (; count > 0; --count) {
+            if (power * factor > largestFactor) {
+                multiplyBy(power);
+                power = 1;
+            }
+            power *= factor;
+        }
+        multiplyBy(power);
+    }
+
+    std::string digits() const {
+        std::size_t top = limbs.size() - 1;
+        while (top > 0 && limbs[top] == 0) {
+            --top;
+        }
+        std::string text = std::to_string(limbs[top]);
+        text.resize(text.size() + 9 * top);
+        // Every lower limb takes nine digits, leading zeros included.
+        for (std::size_t i = 0; i < top; ++i) {
+            std::uint32_t limb = limbs[i];
+            for (std::size_t at = text.size() - 9 * i; at-- > text.size() - 9 * (i + 1);) {
+                text[at] = static_cast<char>('0' + limb % 10);
+                limb /= 10;
+            }
+        }
+        return text;
+    }
+
+private:
+    static constexpr std::uint32_t base = 1'000'000'000;
+    std::vector<std::uint32_t> limbs;
+};
+
+// The exact decimal expansion of |value|, of any size and any long double format: the
+// significand is read 32 bits at a time until nothing is left of it, then scaled by 2^shift or,
+// with a negative shift, by 5^-shift with -shift decimals.
+Decimal expansionOfAnySize(long double value) {
+    int exponent = 0;
+    long double fraction = std::frexp(std::fabs(value), &exponent);
+    Natural scaled(0);
+    int shift = exponent;
+    while (fraction != 0) {
+        fraction = std::ldexp(fraction, 32);
+        const long double bits = std::floor(fraction);
+        scaled.multiplyBy(std::uint64_t{1} << 32);
+        scaled.add(static_cast<std::uint32_t>(bits));
+        fraction -= bits;
+        shift -= 32;
+    }
+    const int decimals = std::max(0, -shift);
+    scaled.multiplyByPower(shift >= 0 ? 2 : 5, shift >= 0 ? shift : decimals);
+    std::string digits = scaled.digits();
+    const auto fractionDigits = static_cast<std::size_t>(decimals);
+    if (digits.size() <= fractionDigits) {
+        digits.insert(0, fractionDigits + 1 - digits.size(), '0');
+    }
+    const std::size_t integers = digits.size() - fractionDigits;
+    return {std::move(digits), integers};
+}
+
 // The exact decimal expansion of |value|.
 Decimal exactExpansion(long double value) {
-    // |value| = significand × 2^shift exactly, the significand odd or zero.
+    // |value| = significand × 2^shift exactly, the significand odd or zero, where 64 bits hold it:
+    // always for a float or a double, and for the x87 long double.
     int exponent = 0;
     const long double mantissa = std::frexp(std::fabs(value), &exponent);
-    const auto bits = static_cast<std::uint64_t>(std::ldexp(mantissa, 64));
+    const long double top64Bits = std::ldexp(mantissa, 64);
+    const auto bits = static_cast<std::uint64_t>(top64Bits);
+    if (static_cast<long double>(bits) != top64Bits) {
+        return expansionOfAnySize(value);
+    }
     const int lowestBit = bits == 0 ? 0 : std::countr_zero(bits);
     const std::uint64_t significand = bits >> lowestBit;
     const int shift = exponent - 64 + lowestBit;
@@ -81,18 +183,7 @@ Decimal exactExpansion(long double value) {
         return {std::move(digits), integers};
     }
 
-    // Every other value is printed with as many decimals as its lowest bit needs, which printf
-    // does exactly.
-    const int integerCount = std::max(1, exponent * 30103 / 100000 + 2);
-    std::string text(static_cast<std::size_t>(integerCount + 1 + decimals), '\0');
-    const auto printed = std::to_chars(text.data(), text.data() + text.size(), std::fabs(value),
-                                       std::chars_format::fixed, decimals);
-    text.resize(static_cast<std::size_t>(printed.ptr - text.data()));
-    const std::size_t point = std::min(text.find('.'), text.size());
-    if (point < text.size()) {
-        text.erase(point, 1);
-    }
-    return {std::move(text), point};
+    return expansionOfAnySize(value);
 }
 
 // Keeps the first `kept` digits, rounding half away from zero on the first dropped digit.

@@ -81,6 +81,12 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The largest long double has 4933 integer digits, 118973149535723176 then a 5: rounded up.
+TEST(TwoDecimalText, KeepsEighteenDigitsOfTheLargestValue) {
+    const std::string text = calc::twoDecimalText(std::numeric_limits<long double>::max(), ",");
+    EXPECT_EQ(text, "118973149535723177" + std::string(4933 - 18, '0') + ",00");
+}
+
 TEST(SpokenText, SaysTheSignsOfTheHints) {
     EXPECT_EQ(calc::spokenText("Valeurs E24 voisines :\n620 Ω → 4,77 V\n680 Ω → 5,11 V\n"
                                "En série : 560 Ω + 100 Ω → 5,00 V (écart +0,00 %)"),
