@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QScreen>
 
+#include "calc/announcements.h"
 #include "calc/text.h"
 #include "ui/announcer.h"
 #include "ui/entry_box.h"
@@ -27,16 +28,6 @@ void writeHint(ResultLabel* label, const std::string& hint) {
 void showPosition(QLabel* label, const Spinner* spinner) {
     label->setText(QString::fromStdString(calc::integerText(spinner->position())));
     label->adjustSize();
-}
-
-// What screen readers say of a page's results after a change, and read as the description of the
-// page's controls: R1 and the output voltage, or the wanted voltage and R1.
-QString spokenOutputVoltage(const QString& r1, const QString& outputVoltage) {
-    return QString::fromUtf8("R1 %1 ohms, %2").arg(r1, outputVoltage);
-}
-
-QString spokenResistor(const calc::DigitPositions& positions, const QString& r1) {
-    return QString::fromStdString(calc::wantedVoltageText(positions)) + ", R1 " + r1;
 }
 
 }  // namespace
@@ -64,8 +55,10 @@ void MainWindow::connectEvents() {
 // take their entries from it.
 void MainWindow::setStartState() {
     showEntriesInForce();
-    describeOutputVoltagePage(spokenOutputVoltage(r1Result->text(), outputVoltageResult->text()));
-    describeResistorPage(spokenResistor(dialledPositions(), computedR1Result->text()));
+    describeOutputVoltagePage(calc::spokenOutputVoltageResults(
+        r1Result->text().toStdString(), outputVoltageResult->text().toStdString()));
+    describeResistorPage(
+        calc::spokenResistorResults(dialledPositions(), computedR1Result->text().toStdString()));
     // R1 keeps its start text until the first step, but its hint is that of the start voltage.
     writeHint(computedR1Result,
               calc::recomputeResistorPage(dialledPositions(), decimalSeparator).r1Hint);
@@ -98,8 +91,8 @@ void MainWindow::restoreEntry(EntryBox* box, const QLabel* heading, int entry) {
     const QString shown = box->currentText();
     box->selectIndex(entry);
     if (box->currentText() != shown) {
-        announcer->announce(heading->text() + QString::fromUtf8(", retour à ") +
-                            box->currentText().trimmed());
+        announcer->announce(QString::fromStdString(calc::restoredEntryAnnouncement(
+            heading->text().toStdString(), box->currentText().toStdString())));
     }
 }
 
@@ -109,17 +102,18 @@ void MainWindow::showOutputVoltage(const calc::OutputVoltageTexts& texts, bool p
     write(r1Result, texts.r1);
     write(outputVoltageResult, texts.outputVoltage);
     showEntriesInForce();
-    const QString spoken = spokenOutputVoltage(QString::fromStdString(texts.r1),
-                                               QString::fromStdString(texts.outputVoltage));
+    const std::string spoken = calc::spokenOutputVoltageResults(texts.r1, texts.outputVoltage);
     describeOutputVoltagePage(spoken);
     if (picked) {
-        announcer->announce(spoken);
+        announcer->announce(QString::fromStdString(spoken));
     }
 }
 
-void MainWindow::describeOutputVoltagePage(const QString& spoken) {
-    baseBox->setAccessibleDescription(spoken);
-    multiplierBox->setAccessibleDescription(spoken);
+// The results as screen readers say them after a change are also the description of the page's
+// controls, read when one of them takes the focus.
+void MainWindow::describeOutputVoltagePage(const std::string& spoken) {
+    baseBox->setAccessibleDescription(QString::fromStdString(spoken));
+    multiplierBox->setAccessibleDescription(QString::fromStdString(spoken));
 }
 
 // The boxes step and open their lists from the entries of the values in force.
@@ -135,12 +129,12 @@ void MainWindow::digitStepped(const Digit& digit) {
 
 void MainWindow::digitBlocked(const Digit& digit) {
     const bool atMaximum = digit.spinner->position() == digit.spinner->maximum();
-    announcer->announce(QString::fromUtf8(atMaximum ? "Déjà au maximum" : "Déjà au minimum"));
+    announcer->announce(QString::fromStdString(calc::rangeEndAnnouncement(atMaximum)));
 }
 
-void MainWindow::describeResistorPage(const QString& spoken) {
+void MainWindow::describeResistorPage(const std::string& spoken) {
     for (const Digit* digit : {&tens, &volts, &tenths, &hundredths}) {
-        digit->spinner->setAccessibleDescription(spoken);
+        digit->spinner->setAccessibleDescription(QString::fromStdString(spoken));
     }
 }
 
@@ -163,9 +157,10 @@ void MainWindow::recomputeResistorPage() {
     write(computedR1Result, update.r1);
     writeHint(computedR1Result, update.r1Hint);
     // The digits the program moved are heard too: the whole voltage is said, and the raise.
-    const QString spoken = spokenResistor(dialledPositions(), computedR1Result->text());
+    const std::string spoken = calc::spokenResistorResults(dialledPositions(), update.r1);
     describeResistorPage(spoken);
-    announcer->announce(update.raisedToMinimum ? "Minimum " + spoken : spoken);
+    announcer->announce(QString::fromStdString(
+        update.raisedToMinimum ? calc::raisedToMinimumAnnouncement(spoken) : spoken));
 }
 
 bool MainWindow::event(QEvent* event) {

@@ -44,13 +44,13 @@ private:
     void restoreMultiplierEntry();
     void restoreEntry(EntryBox* box, const QLabel* heading, int entry);
     void showOutputVoltage(const calc::OutputVoltageTexts& texts, bool picked);
-    void describeOutputVoltagePage(const QString& spoken);
+    void describeOutputVoltagePage(const std::string& spoken);
     void showEntriesInForce();
 
     // The resistor page
     void digitStepped(const Digit& digit);
     void digitBlocked(const Digit& digit);
-    void describeResistorPage(const QString& spoken);
+    void describeResistorPage(const std::string& spoken);
     void recomputeResistorPage();
     calc::DigitPositions dialledPositions() const;
 
