@@ -18,8 +18,10 @@ void fillFrame(QPainter& painter, const QRect& rect, int width, const QColor& co
 }  // namespace
 
 void drawFocusRing(QPainter& painter, const QRect& rect) {
-    fillFrame(painter, rect, 2, Qt::black);
-    fillFrame(painter, rect.adjusted(2, 2, -2, -2), 1, Qt::white);
+    const int inside = focusRingBlackWidth;
+    fillFrame(painter, rect, inside, Qt::black);
+    fillFrame(painter, rect.adjusted(inside, inside, -inside, -inside), focusRingWidth - inside,
+              Qt::white);
 }
 
 bool focusCameByKeyboard(const QWidget& widget) {

@@ -35,26 +35,19 @@ bool ResultLabel::event(QEvent* event) {
     return QLabel::event(event);
 }
 
-namespace {
-
-// The focus ring's width, two black pixels and a white one.
-constexpr int kRingWidth = 3;
-
-}  // namespace
-
 // A result that takes the focus shows it as every control does. The label is sized to its text:
 // while it has the focus it grows by the ring's width all round, its text where it was, so that
 // the ring does not cover the text.
 void ResultLabel::focusInEvent(QFocusEvent* event) {
-    setContentsMargins(kRingWidth, kRingWidth, kRingWidth, kRingWidth);
-    move(pos() - QPoint(kRingWidth, kRingWidth));
+    setContentsMargins(focusRingWidth, focusRingWidth, focusRingWidth, focusRingWidth);
+    move(pos() - QPoint(focusRingWidth, focusRingWidth));
     adjustSize();
     QLabel::focusInEvent(event);
 }
 
 void ResultLabel::focusOutEvent(QFocusEvent* event) {
     setContentsMargins(0, 0, 0, 0);
-    move(pos() + QPoint(kRingWidth, kRingWidth));
+    move(pos() + QPoint(focusRingWidth, focusRingWidth));
     adjustSize();
     QLabel::focusOutEvent(event);
 }
