@@ -114,10 +114,15 @@ class Speech:
         except FileNotFoundError:
             return []
 
-    def listen(self, what, hears=(), since=None):
+    def said(self):
+        """How many utterances Orca has made so far."""
+        return len(self._lines())
+
+    def listen(self, what, hears=(), since=None, answered_after=None):
         """Waits until the utterances since line since (by default, since the last call) hold
-        each phrase of hears, in order, and then until Orca has been quiet for QUIET_S; returns
-        the utterances since the last call."""
+        each phrase of hears, in order, and, given answered_after, Orca has said something past
+        that many utterances; and then until Orca has been quiet for QUIET_S. Returns the
+        utterances since the last call."""
         since = self.read if since is None else since
         end = time.monotonic() + WAIT_S
         count, changed = -1, time.monotonic()
@@ -126,10 +131,12 @@ class Speech:
             now = time.monotonic()
             if len(lines) != count:
                 count, changed = len(lines), now
-            if heard_in_order(lines[since:], hears) and now - changed >= QUIET_S:
+            answered = answered_after is None or len(lines) > answered_after
+            if answered and heard_in_order(lines[since:], hears) and now - changed >= QUIET_S:
                 break
             if now > end:
-                fail(f"{what}: expected to hear {list(hears)}, heard {lines[since:]}")
+                expected = list(hears) or ["anything"]
+                fail(f"{what}: expected to hear {expected}, heard {lines[since:]}")
             time.sleep(0.05)
         new, self.read = lines[self.read:], len(lines)
         return new
@@ -152,12 +159,18 @@ def heard_in_order(utterances, phrases):
     return True
 
 
+def review(lines):
+    """Orca's keys that review the window from its first line to its last, given how many lines
+    it has: a key past the last line is not answered. Orca's desktop keys are the keypad's, without
+    Num Lock, and Insert is the Orca key: Orca+7 takes the review to the first line, 9 to the next;
+    Orca+Enter reads the title."""
+    return ["key Insert+KP_Home"] + ["key KP_Page_Up"] * (lines - 1)
+
+
 # Key paths, each from where the one before left off: what the user does, one action after the
 # other (a key pressed, text typed), what must be heard along the way, in that order, and what
-# must never be. Orca is heard out after each action, as a user listens before the next key.
-# Orca's desktop keys, the keypad without Num Lock and Insert as the Orca key: Orca+7 takes the
-# review of the window to its first line, 9 to the next; Orca+Enter reads the title.
-REVIEW = ["key Insert+KP_Home"] + ["key KP_Page_Up"] * 6
+# must never be. Orca is heard out after each action, as a user listens before the next key: every
+# action must be answered by something said.
 PATHS = [
     ("start", [], ["Pelisande", "Résistance R1", "liste d’onglets"], ["tiret"]),
     ("Tab to the units spinner", ["key Tab"],
@@ -172,7 +185,7 @@ PATHS = [
      ["Résistance R1 calculée", "1,76 ohms", "Valeurs E24 voisines", "En série"], []),
     ("Tab round to the tabs, Left", ["key Tab", "key Left"],
      ["Tension de sortie", "onglet"], ["tiret"]),
-    ("flat review of the output-voltage page", REVIEW,
+    ("flat review of the output-voltage page", review(6),
      ["ALIMENTATION VARIABLE A LM317", "Tension de sortie", "Résistance R1",
       "Sélectionnez la valeur de la résistance R1", "1,31 V"],
      ["cadre", "panneau superposé", "barre d’état"]),
@@ -183,10 +196,13 @@ PATHS = [
     ("Tab to Base, pick from its list", ["key Tab", "key alt+Down", "key Down", "key Return"],
      ["Base", "11", "R1 110 ohms, 1,88 V"], []),
     # Typed after a pick, the text is appended; it is no entry, so the results are not said (the
-    # widget tests check that silence, which a late word of the pick would blur here).
-    ("type 47 after the pick", ["type 47"], ["4", "7"], []),
+    # widget tests check that silence, which a late word of the pick would blur here). One key at
+    # a time, each heard out as a user hears it: a key pressed while Orca still speaks the one
+    # before cuts that one short.
+    ("type 4 after the pick", ["type 4"], ["4"], []),
+    ("type 7", ["type 7"], ["7"], []),
     ("Tab away from Base", ["key Tab"], ["Base, retour à 11"], []),
-    ("back to the resistor page, flat review", ["key Right"] + REVIEW,
+    ("back to the resistor page, flat review", ["key Right"] + review(6),
      ["Résistance R1", "Sélectionnez la tension de sortie voulue", "1,76 ohms"],
      ["cadre", "barre d’état"]),
 ]
@@ -269,9 +285,11 @@ def main():
             since = speech.read
             heard = []
             for index, action in enumerate(actions):
+                # Each key is answered before the next, as a user listens before going on.
+                before = speech.said()
                 act(action, env)
                 last = index == len(actions) - 1
-                heard.append(speech.listen(name, hears if last else (), since))
+                heard.append(speech.listen(name, hears if last else (), since, before))
             if not actions:
                 heard.append(speech.listen(name, hears))
             utterances = [u for said in heard for u in said]
