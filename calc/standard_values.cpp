@@ -55,10 +55,7 @@ void appendDeviation(std::string& text, std::int64_t sum, std::int64_t r1,
     const std::int64_t magnitude = difference < 0 ? -difference : difference;
     const std::int64_t hundredthsOfPercent = (2 * magnitude * 10'000 + r1) / (2 * r1);
     text += difference < 0 ? "−" : "+";
-    text += integerText(hundredthsOfPercent / 100);
-    text += decimalSeparator;
-    text += static_cast<char>('0' + hundredthsOfPercent / 10 % 10);
-    text += static_cast<char>('0' + hundredthsOfPercent % 10);
+    text += hundredthsText(hundredthsOfPercent, decimalSeparator);
     text += " %";
 }
 

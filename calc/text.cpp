@@ -244,12 +244,32 @@ std::string integerText(long long value) {
     return std::to_string(value);
 }
 
+std::string hundredthsText(long long hundredths, std::string_view decimalSeparator) {
+    std::string text = integerText(hundredths / 100);
+    text += decimalSeparator;
+    text += static_cast<char>('0' + hundredths / 10 % 10);
+    text += static_cast<char>('0' + hundredths % 10);
+    return text;
+}
+
 std::string spokenText(std::string_view text) {
     // Tried in this order at each place: a sign that starts another comes first.
     static constexpr std::pair<std::string_view, std::string_view> words[] = {
-        {" :\n", ", "},  {" : ", ", "},  {"\n", ". "},      {" kΩ", " kilohms"},
-        {" Ω", " ohms"}, {" → ", ", "},  {" + ", " plus "}, {" (", ", "},
-        {")", ""},       {"+", "plus "}, {"−", "moins "},   {" %", " pour cent"},
+        {" :\n", ", "},
+        {" : ", ", "},
+        {"\n", ". "},
+        {" kΩ", " kilohms"},
+        {" Ω", " ohms"},
+        {" → ", ", "},
+        {" + ", " plus "},
+        {" (", ", "},
+        {")", ""},
+        {"+", "plus "},
+        {"−", "moins "},
+        {" %", " pour cent"},
+        {" ≤ ", " au plus "},
+        {" µA", " microampères"},
+        {"Iadj", "courant d'ajustement"},
     };
     std::string spoken;
     spoken.reserve(text.size() + 64);

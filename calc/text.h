@@ -14,9 +14,13 @@ std::string twoDecimalText(long double value, std::string_view decimalSeparator)
 // An integer as plain decimal digits, without grouping.
 std::string integerText(long long value);
 
+// A whole number of hundredths (not negative) as the window writes a computed value: "4,72" for
+// 472.
+std::string hundredthsText(long long hundredths, std::string_view decimalSeparator);
+
 // A text of the window as a speech synthesiser should get it: the signs it would spell out
-// ("oméga", "flèche vers la droite", "deux points") in words or as pauses, each line ended as a
-// sentence.
+// ("oméga", "flèche vers la droite", "deux points", "inférieur ou égal", "mu") in words or as
+// pauses, each line ended as a sentence.
 std::string spokenText(std::string_view text);
 
 }  // namespace calc

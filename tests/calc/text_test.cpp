@@ -111,6 +111,22 @@ TEST(SpokenText, LeavesNoSignInAnyHint) {
     }
 }
 
+TEST(SpokenText, SaysTheSignsOfTheRealWorldRange) {
+    EXPECT_EQ(calc::spokenText("Montage réel (LM317 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n"
+                               "Résistances à 1 % : 4,72 à 5,35 V\n"
+                               "Résistances à 5 % : 4,45 à 5,68 V"),
+              "Montage réel, LM317 1,20 à 1,30 V, courant d'ajustement au plus 100 microampères, "
+              "Résistances à 1 pour cent, 4,72 à 5,35 V. Résistances à 5 pour cent, 4,45 à 5,68 V");
+}
+
+TEST(HundredthsText, IsTwoDecimalsAfterTheSeparator) {
+    EXPECT_EQ(calc::hundredthsText(0, ","), "0,00");
+    EXPECT_EQ(calc::hundredthsText(5, ","), "0,05");
+    EXPECT_EQ(calc::hundredthsText(40, "."), "0.40");
+    EXPECT_EQ(calc::hundredthsText(472, ","), "4,72");
+    EXPECT_EQ(calc::hundredthsText(123456, "٫"), "1234٫56");
+}
+
 TEST(IntegerText, IsPlainDigitsWithoutGrouping) {
     EXPECT_EQ(calc::integerText(0), "0");
     EXPECT_EQ(calc::integerText(7), "7");

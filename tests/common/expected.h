@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 
 // What the pages must write, worked out with integers only so that the tests do not share the
@@ -54,6 +55,54 @@ inline long long resistorHundredths(long long n) {
 // "660,00 ohms".
 inline std::string resistorText(long long n, const std::string& separator) {
     return hundredthsText(resistorHundredths(n), separator) + " ohms";
+}
+
+// An exact fraction, kept in lowest terms, with the four operations the formulas need.
+struct Fraction {
+    long long numerator;
+    long long denominator = 1;
+
+    Fraction(long long n, long long d = 1) : numerator(n), denominator(d) {
+        const long long common = std::gcd(numerator, denominator);
+        numerator /= common;
+        denominator /= common;
+    }
+    friend Fraction operator+(Fraction a, Fraction b) {
+        return {a.numerator * b.denominator + b.numerator * a.denominator,
+                a.denominator * b.denominator};
+    }
+    friend Fraction operator-(Fraction a, Fraction b) {
+        return a + Fraction(-b.numerator, b.denominator);
+    }
+    friend Fraction operator*(Fraction a, Fraction b) {
+        return {a.numerator * b.numerator, a.denominator * b.denominator};
+    }
+    friend Fraction operator/(Fraction a, Fraction b) {
+        return {a.numerator * b.denominator, a.denominator * b.numerator};
+    }
+    // Rounded down and up (the value not negative).
+    long long floor() const { return numerator / denominator; }
+    long long ceil() const { return (numerator + denominator - 1) / denominator; }
+};
+
+// The range of output voltages a real circuit gives at worst, in hundredths of a volt: the
+// reference from 1,20 to 1,30 V, the adjust current from 0 to 100 µA, both resistors within the
+// tolerance, the low end rounded down and the high end up; the formulas as the data sheets give
+// them, in volts, ohms and amperes.
+struct Range {
+    long long lowest;
+    long long highest;
+};
+inline Range realWorldRange(long long r1Hundredths, int tolerancePercent) {
+    const Fraction r1(r1Hundredths, 100);
+    const Fraction t(tolerancePercent, 100);
+    const Fraction one(1);
+    const Fraction lowest =
+        Fraction(120, 100) * (one + r1 * (one - t) / (Fraction(220) * (one + t)));
+    const Fraction highest =
+        Fraction(130, 100) * (one + r1 * (one + t) / (Fraction(220) * (one - t))) +
+        Fraction(100, 1'000'000) * r1 * (one + t);
+    return {(lowest * Fraction(100)).floor(), (highest * Fraction(100)).ceil()};
 }
 
 }  // namespace expected

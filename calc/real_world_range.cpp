@@ -1,0 +1,66 @@
+#include "calc/real_world_range.h"
+
+#include <numeric>
+
+#include "calc/text.h"
+
+namespace calc {
+
+namespace {
+
+// The LM317's reference voltage, in hundredths of a volt, and the most current its adjust pin
+// gives, in microamperes.
+constexpr std::int64_t lowestReference = 120;
+constexpr std::int64_t highestReference = 130;
+constexpr std::int64_t highestAdjustCurrent = 100;
+
+// The fixed resistor from the output to the adjust pin, in hundredths of an ohm.
+constexpr std::int64_t fixedResistor = 22'000;
+
+}  // namespace
+
+// With R1 = r / 100 ohms and a tolerance t = p / 100, worked in integers, exactly:
+//   lowest  = 1,20 V × (1 + R1 (1 − t) / (220 (1 + t)))
+//   highest = 1,30 V × (1 + R1 (1 + t) / (220 (1 − t))) + 100 µA × R1 (1 + t)
+VoltageRange realWorldRange(std::int64_t r1Hundredths, int tolerancePercent) {
+    const std::int64_t p = tolerancePercent;
+
+    const std::int64_t lowDenominator = fixedResistor * (100 + p);
+    const std::int64_t lowNumerator = lowestReference * (lowDenominator + r1Hundredths * (100 - p));
+
+    // The reference's part over its denominator d = 220 (1 − t), and the adjust current's,
+    // I × R1 (1 + t) = I r (100 + p) / 10^8 hundredths of a volt with I in microamperes, over
+    // their least common denominator.
+    const std::int64_t referenceDenominator = fixedResistor * (100 - p);
+    const std::int64_t common = std::gcd(referenceDenominator, std::int64_t{100'000'000});
+    const std::int64_t highDenominator = referenceDenominator / common * 100'000'000;
+    const std::int64_t highNumerator =
+        highestReference * (referenceDenominator + r1Hundredths * (100 + p)) *
+            (100'000'000 / common) +
+        highestAdjustCurrent * r1Hundredths * (100 + p) * (referenceDenominator / common);
+
+    return {lowNumerator / lowDenominator, (highNumerator + highDenominator - 1) / highDenominator};
+}
+
+std::string realWorldRangeText(std::int64_t r1Hundredths, std::string_view decimalSeparator) {
+    std::string text = "Montage réel (LM317 ";
+    text += hundredthsText(lowestReference, decimalSeparator);
+    text += " à ";
+    text += hundredthsText(highestReference, decimalSeparator);
+    text += " V, Iadj ≤ ";
+    text += integerText(highestAdjustCurrent);
+    text += " µA) :";
+    for (const int tolerance : resistorTolerances) {
+        const VoltageRange range = realWorldRange(r1Hundredths, tolerance);
+        text += "\nRésistances à ";
+        text += integerText(tolerance);
+        text += " % : ";
+        text += hundredthsText(range.lowest, decimalSeparator);
+        text += " à ";
+        text += hundredthsText(range.highest, decimalSeparator);
+        text += " V";
+    }
+    return text;
+}
+
+}  // namespace calc

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// The output voltage a real circuit gives for an R1, at worst: the LM317's reference between
+// 1,20 V and 1,30 V (its limits over line, load from 10 mA and temperature), the adjust pin's
+// current between 0 and 100 µA flowing through R1, and both resistors off by their tolerance,
+// each the way that widens the range.
+struct VoltageRange {
+    // In hundredths of a volt: the low end rounded down, the high end up, so that the range
+    // holds every voltage the circuit can give.
+    std::int64_t lowest;
+    std::int64_t highest;
+
+    bool operator==(const VoltageRange&) const = default;
+};
+
+// The tolerances of the resistors the range is given for, in percent.
+inline constexpr std::array<int, 2> resistorTolerances{1, 5};
+
+// The range for R1 in hundredths of an ohm and resistors within tolerancePercent.
+VoltageRange realWorldRange(std::int64_t r1Hundredths, int tolerancePercent);
+
+// The ranges for each tolerance, with the assumptions they rest on, as a few short French lines:
+// "Montage réel (LM317 1,20 à 1,30 V, Iadj ≤ 100 µA) :", then "Résistances à 1 % : 4,72 à
+// 5,35 V" and the same at 5 %. Numbers use the given decimal separator.
+std::string realWorldRangeText(std::int64_t r1Hundredths, std::string_view decimalSeparator);
+
+}  // namespace calc

@@ -1,0 +1,98 @@
+#include "calc/real_world_range.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/output_voltage_page.h"
+#include "calc/text.h"
+#include "expected.h"
+
+namespace {
+
+// "4,72" for 472 hundredths, as the expectations write it.
+std::string volts(long long hundredths, const std::string& separator) {
+    return expected::hundredthsText(hundredths, separator);
+}
+
+// The text the page shows for R1, from the exact ranges.
+std::string rangeText(long long r1Hundredths, const std::string& separator) {
+    std::string text = "Montage réel (LM317 " + volts(120, separator) + " à " +
+                       volts(130, separator) + " V, Iadj ≤ 100 µA) :";
+    for (const int tolerance : {1, 5}) {
+        const expected::Range range = expected::realWorldRange(r1Hundredths, tolerance);
+        text += "\nRésistances à " + std::to_string(tolerance) +
+                " % : " + volts(range.lowest, separator) + " à " + volts(range.highest, separator) +
+                " V";
+    }
+    return text;
+}
+
+void expectRangesOf(long long r1Hundredths) {
+    for (const int tolerance : {1, 5}) {
+        const expected::Range wanted = expected::realWorldRange(r1Hundredths, tolerance);
+        const calc::VoltageRange range = calc::realWorldRange(r1Hundredths, tolerance);
+        EXPECT_EQ(range, (calc::VoltageRange{wanted.lowest, wanted.highest}))
+            << "R1 " << r1Hundredths << " hundredths of an ohm, " << tolerance << " %";
+    }
+}
+
+// The start voltage, 05,00 V, gives R1 = 660 ohms.
+TEST(RealWorldRange, OfTheStartVoltage) {
+    EXPECT_EQ(calc::realWorldRange(66'000, 1), (calc::VoltageRange{472, 535}));
+    EXPECT_EQ(calc::realWorldRange(66'000, 5), (calc::VoltageRange{445, 568}));
+    EXPECT_EQ(calc::realWorldRangeText(66'000, ","),
+              "Montage réel (LM317 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n"
+              "Résistances à 1 % : 4,72 à 5,35 V\n"
+              "Résistances à 5 % : 4,45 à 5,68 V");
+}
+
+TEST(RealWorldRange, EveryPickOfTheOutputVoltagePage) {
+    for (const calc::TableEntry& base : calc::baseTable) {
+        for (const calc::TableEntry& multiplier : calc::multiplierTable) {
+            expectRangesOf(100LL * base.value * multiplier.value);
+        }
+    }
+}
+
+TEST(RealWorldRange, EveryWantedVoltage) {
+    for (long long n = expected::lowestWantedVoltage; n <= 2999; ++n) {
+        expectRangesOf(expected::resistorHundredths(n));
+    }
+}
+
+// The ideal output voltage lies within each range, and the wider tolerance's range holds the
+// narrower one's.
+TEST(RealWorldRange, HoldsTheIdealVoltage) {
+    for (long long n = expected::lowestWantedVoltage; n <= 2999; ++n) {
+        const long long r1 = expected::resistorHundredths(n);
+        const calc::VoltageRange narrow = calc::realWorldRange(r1, 1);
+        const calc::VoltageRange wide = calc::realWorldRange(r1, 5);
+        EXPECT_LE(narrow.lowest, n) << n;
+        EXPECT_GE(narrow.highest, n) << n;
+        EXPECT_LE(wide.lowest, narrow.lowest) << n;
+        EXPECT_GE(wide.highest, narrow.highest) << n;
+    }
+}
+
+TEST(RealWorldRange, TextWithEachSeparator) {
+    for (const std::string separator : {",", ".", "٫"}) {
+        for (long long n = expected::lowestWantedVoltage; n <= 2999; ++n) {
+            const long long r1 = expected::resistorHundredths(n);
+            EXPECT_EQ(calc::realWorldRangeText(r1, separator), rangeText(r1, separator)) << n;
+        }
+    }
+}
+
+// What screen readers read keeps no sign a synthesiser would spell out.
+TEST(RealWorldRange, SpokenWithoutSigns) {
+    for (long long n = expected::lowestWantedVoltage; n <= 2999; ++n) {
+        const std::string spoken =
+            calc::spokenText(calc::realWorldRangeText(expected::resistorHundredths(n), ","));
+        for (const char* sign : {"≤", "µ", "%", "(", ")", ":", "\n", "Iadj"}) {
+            EXPECT_EQ(spoken.find(sign), std::string::npos) << sign << " in " << spoken;
+        }
+    }
+}
+
+}  // namespace
