@@ -23,7 +23,7 @@ import time
 
 import pyatspi
 
-from session import clean_env, fail, poll, start_x, walk
+from session import clean_env, fail, poll, start_x, take_orca_lock, walk
 
 # Orca takes longer than a plain AT-SPI client to settle on a busy machine.
 WAIT_S = 15
@@ -118,15 +118,17 @@ class Speech:
         """How many utterances Orca has made so far."""
         return len(self._lines())
 
-    def listen(self, what, hears=(), since=None, answered_after=None):
+    def listen(self, what, hears=(), since=None, answered_after=None, speaker=None):
         """Waits until the utterances since line since (by default, since the last call) hold
         each phrase of hears, in order, and, given answered_after, Orca has said something past
         that many utterances; and then until Orca has been quiet for QUIET_S. Returns the
-        utterances since the last call."""
+        utterances since the last call. Given the speaker's process, fails at once if it ends."""
         since = self.read if since is None else since
         end = time.monotonic() + WAIT_S
         count, changed = -1, time.monotonic()
         while True:
+            if speaker is not None and speaker.poll() is not None:
+                fail(f"{what}: Orca ended with exit code {speaker.returncode} (orca.log)")
             lines = self._lines()
             now = time.monotonic()
             if len(lines) != count:
@@ -267,11 +269,13 @@ def main():
         speech = Speech(spoken)
         settings = os.path.join(work, "orca")
         write_orca_settings(settings)
+        # Held until the test ends.
+        orca_lock = take_orca_lock()  # noqa: F841
         orca = subprocess.Popen(["orca", "--user-prefs", settings, "--debug-file", orca_log],
-                                env=env, stdout=subprocess.DEVNULL,
-                                stderr=open(os.path.join(work, "orca.log"), "w"))
+                                env=env, stdout=open(os.path.join(work, "orca.log"), "w"),
+                                stderr=subprocess.STDOUT)
         processes.insert(0, orca)
-        speech.listen("Orca at start", ["Lecteur d’écran activé"])
+        speech.listen("Orca at start", ["Lecteur d’écran activé"], speaker=orca)
         print(f"Orca speaks after {time.monotonic() - started:.1f} s")
 
         # The pointer rests in a corner, away from any tooltip.

@@ -1,9 +1,11 @@
 """What the Python tests on a display share: failing, waiting, a clean environment, a private X
 server with the openbox window manager, and the walk of an AT-SPI tree."""
 
+import fcntl
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 WAIT_S = 10
@@ -24,6 +26,23 @@ def poll(what, check, wait_s=WAIT_S):
         if time.monotonic() > end:
             fail(what)
         time.sleep(0.05)
+
+
+def take_orca_lock(wait_s=120):
+    """Orca will not start while another Orca of the same user runs. Every test that starts it
+    takes this lock first, and holds it while it runs, so that two such tests take turns, even
+    from two test runs at once; returns the lock's file, to be kept open until the test ends."""
+    lock = open(os.path.join(tempfile.gettempdir(), f"zorvent-orca-{os.getuid()}.lock"), "w")
+
+    def taken():
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            return True
+        except BlockingIOError:
+            return False
+
+    poll(f"another test's Orca still runs after {wait_s} s", taken, wait_s)
+    return lock
 
 
 def clean_env(work, locale):
