@@ -7,9 +7,18 @@ const { chromium } = createRequire(import.meta.url)(
     "playwright-core",
 ) as typeof import("playwright-core");
 
-export function launchChromium(): Promise<Browser> {
+// What a person's Chromium has and Playwright turns off, for the tests that need it: the
+// back/forward cache.
+export interface ChromiumOptions {
+    backForwardCache?: boolean;
+}
+
+export function launchChromium(options: ChromiumOptions = {}): Promise<Browser> {
     return chromium.launch({
         executablePath: process.env.ZORVENT_CHROMIUM ?? "/usr/bin/chromium",
+        ignoreDefaultArgs: [
+            ...(options.backForwardCache ? ["--disable-back-forward-cache"] : []),
+        ],
         args: [
             // As root Chromium's sandbox cannot start.
             ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),

@@ -54,7 +54,9 @@ async function pick(page: Page, box: string, entry: string) {
   await page.click(`#${box}-list li:text-is("${entry}")`);
 }
 
-const site = siteInChromium();
+// With the back/forward cache, which Playwright turns off: a page left and come back to is the
+// same page, timers and all.
+const site = siteInChromium(undefined, { backForwardCache: true });
 
 async function outputVoltagePage(): Promise<Page> {
   const page = await site.openPage();
@@ -306,6 +308,47 @@ describe("the resistor page", () => {
     );
     await page.mouse.up();
     assert.deepEqual(await resistorTexts(page), resistor("0509"));
+    await page.context().close();
+  });
+
+  test("a held arrow stops when the page is left, and stays stopped when it comes back", async () => {
+    const page = await site.openPage();
+    await page.evaluate(() =>
+      addEventListener("pageshow", (event: PageTransitionEvent) => {
+        document.documentElement.dataset.restored = String(event.persisted);
+      }),
+    );
+    const box = (await page.locator("#FF2B > span:first-child").boundingBox())!;
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down();
+    await page.waitForFunction(
+      () => document.getElementById("FR2B")!.textContent === "2",
+    );
+    // Away while holding, released there, and back: from the back/forward cache.
+    await page.goto(`${site.url}icon-192.png`);
+    await page.mouse.up();
+    await page.goBack({ waitUntil: "commit" });
+    await page.waitForSelector("html[data-restored]");
+    assert.equal(
+      await page.getAttribute("html", "data-restored"),
+      "true",
+      "the page does not come from the back/forward cache",
+    );
+    // A repeat left running steps within its first pause, 400 ms.
+    const stepped = await page.evaluate(
+      () =>
+        new Promise<boolean>((done) => {
+          const digit = document.getElementById("FR2B")!;
+          new MutationObserver(() => done(true)).observe(digit, {
+            childList: true,
+            characterData: true,
+            subtree: true,
+          });
+          setTimeout(() => done(false), 1000);
+        }),
+    );
+    assert.equal(stepped, false, "the digit steps by itself");
+    assert.equal(await page.locator(".spinner .held").count(), 0);
     await page.context().close();
   });
 });
