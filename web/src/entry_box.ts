@@ -3,7 +3,10 @@
 // one with Up, Down, Page Up or Page Down, or editing the text. While the user types, the
 // selected entry is the one whose text equals the typed text, blanks at either end aside, so that
 // typing "47" selects " 47". Alt+Down or F4 opens the list on the entry in force; there Up and
-// Down move, Enter picks, Escape closes. `exited` is raised when the focus leaves the box.
+// Down move, Enter picks, Escape closes. Typing with the list open moves its highlight to the
+// selected entry, or takes it away when none is: Enter then picks what was typed, or closes the
+// list and leaves the typed text as it is, and never picks an entry the user has typed over.
+// `exited` is raised when the focus leaves the box.
 export class EntryBox {
     private selected = -1;
     private entryInForce = -1;
@@ -82,6 +85,9 @@ export class EntryBox {
     private edited(): void {
         const typed = this.input.value.trim();
         this.selected = this.entries.findIndex((text) => text.trim() === typed);
+        if (!this.list.hidden) {
+            this.highlight(this.selected);
+        }
         this.changed();
     }
 
@@ -96,10 +102,16 @@ export class EntryBox {
                 if (event.altKey) {
                     this.close();
                 } else {
-                    this.highlight(this.active + (key === "ArrowDown" ? 1 : -1));
+                    // With nothing highlighted, the keys go on from the entry in force.
+                    const from = this.active >= 0 ? this.active : this.entryInForce;
+                    this.highlight(from + (key === "ArrowDown" ? 1 : -1));
                 }
-            } else if (key === "Enter" && this.active >= 0) {
-                this.pick(this.active);
+            } else if (key === "Enter") {
+                if (this.active >= 0) {
+                    this.pick(this.active);
+                } else {
+                    this.close();
+                }
             } else if (key === "Escape") {
                 this.close();
             } else {
@@ -136,7 +148,6 @@ export class EntryBox {
     private close(): void {
         this.list.hidden = true;
         this.input.setAttribute("aria-expanded", "false");
-        this.input.removeAttribute("aria-activedescendant");
         this.highlight(-1);
     }
 
@@ -153,6 +164,8 @@ export class EntryBox {
         if (option) {
             this.input.setAttribute("aria-activedescendant", option.id);
             option.scrollIntoView({ block: "nearest" });
+        } else {
+            this.input.removeAttribute("aria-activedescendant");
         }
     }
 }

@@ -143,6 +143,38 @@ describe("the output-voltage page", () => {
       r1: 100,
     },
     {
+      name: "typed with the list open: it follows the typing, and Enter keeps it",
+      steps: async (p) => {
+        await press(p, "RBASE1", "F4", "Control+A");
+        await p.keyboard.type("47");
+        assert.equal(
+          await p.getAttribute("#RBASE1", "aria-activedescendant"),
+          "RBASE1-16",
+        );
+        await p.keyboard.press("Enter");
+        assert.equal(await p.isVisible("#RBASE1-list"), false);
+        assert.equal(await p.inputValue("#RBASE1"), " 47");
+      },
+      r1: 47,
+    },
+    {
+      name: "typed with the list open, in no entry: Enter closes the list and picks nothing",
+      steps: async (p) => {
+        await press(p, "RBASE1", "F4", "Control+A");
+        await p.keyboard.type("9");
+        assert.equal(
+          await p.getAttribute("#RBASE1", "aria-activedescendant"),
+          null,
+        );
+        await p.keyboard.press("Enter");
+        assert.equal(await p.isVisible("#RBASE1-list"), false);
+        assert.equal(await p.inputValue("#RBASE1"), "9");
+        await p.keyboard.press("Tab");
+        assert.equal(await p.inputValue("#RBASE1"), " 10");
+      },
+      r1: 10,
+    },
+    {
       name: "Escape closes the list and picks nothing",
       steps: async (p) => {
         await press(p, "RBASE1", "F4", "ArrowDown", "Escape");
