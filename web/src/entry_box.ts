@@ -141,8 +141,29 @@ export class EntryBox {
 
     private open(): void {
         this.list.hidden = false;
+        this.place();
         this.input.setAttribute("aria-expanded", "true");
         this.highlight(this.entryInForce);
+    }
+
+    // The list opens within the visible part of the page, so that it never makes the page longer:
+    // were it to, a press elsewhere, which closes it, would shorten the page, and what lay under
+    // the finger or the pointer would move away before the release. It opens below the box, as
+    // tall as the room there allows, unless fewer than three entries would fit there and there is
+    // more room above.
+    private place(): void {
+        this.list.classList.remove("above");
+        this.list.style.maxHeight = "";
+        const box = this.input.parentElement!.getBoundingClientRect();
+        const below = document.documentElement.clientHeight - box.bottom;
+        const above = box.top;
+        const height = this.list.offsetHeight;
+        const up = height > below && below < 3 * this.options[0].offsetHeight && above > below;
+        const room = Math.max(0, up ? above : below);
+        this.list.classList.toggle("above", up);
+        if (height > room) {
+            this.list.style.maxHeight = `${room}px`;
+        }
     }
 
     private close(): void {

@@ -196,3 +196,43 @@ describe("on a desktop screen", () => {
     await page.context().close();
   });
 });
+
+describe("a box's list", () => {
+  // It opens within the screen, so that closing it, as a press elsewhere does, moves nothing on
+  // the page: below its box, shortened to the room there, or above it where fewer than three
+  // entries would fit below.
+  for (const [width, height, pointer, side] of [
+    [320, 568, "finger", "below"],
+    [1280, 800, "mouse", "below"],
+    [1280, 500, "mouse", "above"],
+  ] as const) {
+    test(`opens ${side} its box at ${width} × ${height}, ${pointer}, within the screen`, async () => {
+      const page = await site.openPage({
+        viewport: { width, height },
+        hasTouch: pointer === "finger",
+      });
+      await page.click("#OngletF-tab");
+      const pageHeight = () =>
+        page.evaluate(() => document.documentElement.scrollHeight);
+      const closed = await pageHeight();
+      await page.click("#RBASE1-box button");
+      const list = await box(page, "RBASE1-list");
+      const entryBox = await box(page, "RBASE1-box");
+      const screen = await page.evaluate(
+        () => document.documentElement.clientHeight,
+      );
+      assert.equal(await pageHeight(), closed);
+      assert.ok(
+        list.y >= 0 && list.y + list.height <= screen,
+        `the list spans ${list.y} to ${list.y + list.height} of ${screen}`,
+      );
+      assert.ok(
+        side === "below"
+          ? list.y >= entryBox.y + entryBox.height - 1
+          : list.y + list.height <= entryBox.y + 1,
+        `the list is not ${side} its box`,
+      );
+      await page.context().close();
+    });
+  }
+});

@@ -1,6 +1,7 @@
 // Both pages driven as a user drives them, in Chromium: picks in both boxes, typing in a box and
-// leaving it, clicks and keys on the spinners to both ends, the jump to the lowest voltage,
-// "Trop forte" and the tabs, each step checked against the shared integer expectation.
+// leaving it, typing with its list open, clicks and keys on the spinners to both ends, a held
+// arrow, the jump to the lowest voltage, "Trop forte" and the tabs, by mouse, keys and touch, each
+// step checked against the shared integer expectation.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import type { Page } from "playwright-core";
@@ -406,6 +407,29 @@ describe("the tabs", () => {
       await page.getAttribute("#OngletF-tab", "aria-selected"),
       "true",
     );
+    await page.context().close();
+  });
+
+  test("a tap on a tab with a list open on a short phone shows its page", async () => {
+    const page = await site.openPage({
+      viewport: { width: 320, height: 568 },
+      hasTouch: true,
+      isMobile: true,
+    });
+    await page.tap("#OngletF-tab");
+    await page.tap("#RBASE1-box button");
+    assert.equal(await page.isVisible("#RBASE1-list"), true);
+    await page.evaluate(() =>
+      scrollTo(0, document.documentElement.scrollHeight),
+    );
+    const tab = (await page.locator("#OngletC-tab").boundingBox())!;
+    await page.touchscreen.tap(tab.x + tab.width / 2, tab.y + tab.height / 2);
+    // The tab takes the focus on the press; its page shows on the release.
+    await page.waitForFunction(
+      () => document.activeElement?.id === "OngletC-tab",
+    );
+    assert.equal(await page.isVisible("#OngletC"), true);
+    assert.equal(await page.isVisible("#OngletF"), false);
     await page.context().close();
   });
 });
