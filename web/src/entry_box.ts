@@ -2,11 +2,12 @@
 // and raises `changed` only for what the user does: picking an entry from the list, stepping to
 // one with Up, Down, Page Up or Page Down, or editing the text. While the user types, the
 // selected entry is the one whose text equals the typed text, blanks at either end aside, so that
-// typing "47" selects " 47". Alt+Down or F4 opens the list on the entry in force; there Up and
-// Down move, Enter picks, Escape closes. Typing with the list open moves its highlight to the
-// selected entry, or takes it away when none is: Enter then picks what was typed, or closes the
-// list and leaves the typed text as it is, and never picks an entry the user has typed over.
-// `exited` is raised when the focus leaves the box.
+// typing "47" selects " 47"; the field takes no more characters than the longest entry has.
+// Alt+Down or F4 opens the list on the entry in force; there Up and Down move, Enter picks,
+// Escape closes. Typing with the list open moves its highlight to the selected entry, or takes
+// it away when none is: Enter then picks what was typed, or closes the list and leaves the typed
+// text as it is, and never picks an entry the user has typed over. `exited` is raised when the
+// focus leaves the box.
 export class EntryBox {
     private selected = -1;
     private entryInForce = -1;
@@ -21,6 +22,8 @@ export class EntryBox {
         private readonly exited: () => void,
     ) {
         const box = input.parentElement!;
+        // The page reads nothing longer, and a long paste would slow every keystroke.
+        input.maxLength = Math.max(...entries.map((text) => text.length));
         this.list = box.querySelector("ul")!;
         this.options = entries.map((text, index) => {
             const option = document.createElement("li");

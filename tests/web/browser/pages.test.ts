@@ -209,6 +209,20 @@ describe("the output-voltage page", () => {
     await page.context().close();
   });
 
+  test("a box takes no more characters than its longest entry", async () => {
+    const page = await outputVoltagePage();
+    for (const [box, longest] of [
+      ["RBASE1", " 10".length],
+      ["RMULT1", " x 100".length],
+    ] as const) {
+      await press(page, box, "Control+A");
+      await page.keyboard.insertText("4".repeat(100_000));
+      assert.equal((await page.inputValue(`#${box}`)).length, longest);
+    }
+    assert.deepEqual(await outputVoltageTexts(page), outputVoltage(10));
+    await page.context().close();
+  });
+
   test("every R1 of the lists, stepped to with the keys", async () => {
     const page = await outputVoltagePage();
     for (const multiplier of [1, 10, 100]) {
