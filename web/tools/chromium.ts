@@ -8,9 +8,10 @@ const { chromium } = createRequire(import.meta.url)(
 ) as typeof import("playwright-core");
 
 // What a person's Chromium has and Playwright turns off, for the tests that need it: the
-// back/forward cache.
+// back/forward cache, and the scrollbars that take room beside the page (on a desktop's screen).
 export interface ChromiumOptions {
     backForwardCache?: boolean;
+    classicScrollbars?: boolean;
 }
 
 export function launchChromium(options: ChromiumOptions = {}): Promise<Browser> {
@@ -18,6 +19,7 @@ export function launchChromium(options: ChromiumOptions = {}): Promise<Browser> 
         executablePath: process.env.ZORVENT_CHROMIUM ?? "/usr/bin/chromium",
         ignoreDefaultArgs: [
             ...(options.backForwardCache ? ["--disable-back-forward-cache"] : []),
+            ...(options.classicScrollbars ? ["--hide-scrollbars"] : []),
         ],
         args: [
             // As root Chromium's sandbox cannot start.

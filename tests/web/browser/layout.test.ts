@@ -1,12 +1,12 @@
-// The page on a phone and on a desktop screen: nothing scrolls sideways and every control is in
-// view; from 800 px wide the controls stand at the program's places in the window; narrower,
-// every touch target is at least 44 × 44 px.
+// The page on a phone and on a desktop screen, with a desktop's scrollbars: nothing scrolls
+// sideways at any width and every control is in view; with 800 px of room the controls stand at
+// the program's places in the window; narrower, every touch target is at least 44 × 44 px.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import type { Page } from "playwright-core";
 import { siteInChromium } from "./chromium";
 
-const site = siteInChromium();
+const site = siteInChromium(undefined, { classicScrollbars: true });
 
 const pages = {
   OngletF: [
@@ -59,10 +59,20 @@ async function box(page: Page, id: string): Promise<Box> {
   return found;
 }
 
+// The width the page has beside any scrollbar, and how far it scrolls sideways.
+function pageWidth(page: Page) {
+  return page.evaluate(() => ({
+    width: document.documentElement.clientWidth,
+    sideways:
+      document.documentElement.scrollWidth -
+      document.documentElement.clientWidth,
+  }));
+}
+
 // Every control of the window and of the page in front lies inside the page's width, and the
-// document is no wider than the viewport.
+// document is no wider than that.
 async function checkInView(page: Page, shown: keyof typeof pages) {
-  const width = page.viewportSize()!.width;
+  const { width, sideways } = await pageWidth(page);
   for (const id of [...window, ...pages[shown]]) {
     const { x, width: w, height } = await box(page, id);
     assert.ok(
@@ -71,9 +81,6 @@ async function checkInView(page: Page, shown: keyof typeof pages) {
     );
     assert.ok(w > 0 && height > 0, `${id} is empty`);
   }
-  const sideways = await page.evaluate(
-    () => document.documentElement.scrollWidth - innerWidth,
-  );
   assert.ok(sideways <= 0, `the page scrolls ${sideways} px sideways`);
 }
 
@@ -235,4 +242,54 @@ describe("a box's list", () => {
       await page.context().close();
     });
   }
+});
+
+describe("with a desktop's scrollbars", () => {
+  // The page in a frame 600 px tall, so that a scrollbar takes room beside it at every width; the
+  // frame's width is its viewport's, as a window's is. Any page of the host will do as the frame's
+  // parent: the icon's.
+  test("nothing scrolls sideways at any width from 320 to 1920 px", async () => {
+    const page = await site.openPage({
+      viewport: { width: 1940, height: 640 },
+    });
+    await page.goto(`${site.url}icon-192.png`);
+    await page.evaluate(
+      (url) =>
+        new Promise((loaded) => {
+          const frame = document.createElement("iframe");
+          frame.style.cssText = "height: 600px; border: 0";
+          frame.src = url;
+          frame.onload = loaded;
+          document.body.append(frame);
+        }),
+      site.url,
+    );
+    await page.frames()[1].waitForSelector("html[data-ready]");
+    const found = await page.evaluate(() => {
+      const frame = document.querySelector("iframe")!;
+      const root = frame.contentDocument!.documentElement;
+      const widths: { width: number; scrollbar: boolean; sideways: number }[] =
+        [];
+      for (let width = 320; width <= 1920; ++width) {
+        frame.style.width = `${width}px`;
+        widths.push({
+          width,
+          scrollbar: root.clientWidth < width,
+          sideways: root.scrollWidth - root.clientWidth,
+        });
+      }
+      return widths;
+    });
+    assert.deepEqual(
+      found.filter((at) => !at.scrollbar).map((at) => at.width),
+      [],
+      "widths without a scrollbar",
+    );
+    assert.deepEqual(
+      found.filter((at) => at.sideways > 0),
+      [],
+      "widths that scroll sideways",
+    );
+    await page.context().close();
+  });
 });
