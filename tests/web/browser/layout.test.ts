@@ -1,6 +1,7 @@
-// The page on a phone and on a desktop screen, with a desktop's scrollbars: nothing scrolls
-// sideways at any width and every control is in view; with 800 px of room the controls stand at
-// the program's places in the window; narrower, every touch target is at least 44 × 44 px.
+// The page on a phone, a tablet and a desktop screen, with a desktop's scrollbars: nothing scrolls
+// sideways at any width and every control is in view; with a mouse and 800 px of room the controls
+// stand at the program's places in the window; narrower, or under a finger at any width, every
+// target is at least 44 × 44 px.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import type { Page } from "playwright-core";
@@ -84,14 +85,19 @@ async function checkInView(page: Page, shown: keyof typeof pages) {
   assert.ok(sideways <= 0, `the page scrolls ${sideways} px sideways`);
 }
 
-describe("on narrow screens", () => {
-  for (const [width, height] of [
-    [360, 740],
-    [320, 568],
-    [799, 600],
-  ]) {
-    test(`${width} × ${height}: one column, all in view, large touch targets`, async () => {
-      const page = await site.openPage({ viewport: { width, height } });
+describe("in one column", () => {
+  for (const [width, height, pointer] of [
+    [360, 740, "finger"],
+    [320, 568, "finger"],
+    [799, 600, "mouse"],
+    [1024, 768, "finger"],
+    [1920, 1080, "finger"],
+  ] as const) {
+    test(`${width} × ${height}, ${pointer}: all in view, targets of 44 × 44 px`, async () => {
+      const page = await site.openPage({
+        viewport: { width, height },
+        hasTouch: pointer === "finger",
+      });
       await checkInView(page, "OngletC");
       const checkTargets = async (targets: string[]) => {
         for (const target of targets) {
@@ -125,7 +131,7 @@ describe("on narrow screens", () => {
   }
 });
 
-describe("on a desktop screen", () => {
+describe("with a mouse and room for the window", () => {
   // The program's places: left and top within the window's client area, or within the page.
   const places: [string, number, number][] = [
     ["Label5", 224, 20],
@@ -177,31 +183,36 @@ describe("on a desktop screen", () => {
     ],
   };
 
-  test("1280 × 800: the window's layout at the program's places and sizes", async () => {
-    const page = await site.openPage({
-      viewport: { width: 1280, height: 800 },
-    });
-    const client = await box(page, "Form1");
-    assert.deepEqual([client.width, client.height], [792, 614]);
-    for (const [id, left, top] of places) {
-      const { x, y } = await box(page, id);
-      assert.deepEqual([x - client.x, y - client.y], [left, top], id);
-    }
-    for (const shown of ["OngletC", "OngletF"] as const) {
-      await page.click(`#${shown}-tab`);
-      await checkInView(page, shown);
-      const origin = await box(page, shown);
-      for (const [id, left, top] of pagePlaces[shown]) {
+  for (const [width, height] of [
+    [1280, 800],
+    [1024, 768],
+  ]) {
+    test(`${width} × ${height}: the window's layout at the program's places and sizes`, async () => {
+      const page = await site.openPage({
+        viewport: { width, height },
+      });
+      const client = await box(page, "Form1");
+      assert.deepEqual([client.width, client.height], [792, 614]);
+      for (const [id, left, top] of places) {
         const { x, y } = await box(page, id);
-        assert.deepEqual([x - origin.x, y - origin.y], [left, top], id);
+        assert.deepEqual([x - client.x, y - client.y], [left, top], id);
       }
-      for (const [id, width, height] of sizes[shown]) {
-        const found = await box(page, id);
-        assert.deepEqual([found.width, found.height], [width, height], id);
+      for (const shown of ["OngletC", "OngletF"] as const) {
+        await page.click(`#${shown}-tab`);
+        await checkInView(page, shown);
+        const origin = await box(page, shown);
+        for (const [id, left, top] of pagePlaces[shown]) {
+          const { x, y } = await box(page, id);
+          assert.deepEqual([x - origin.x, y - origin.y], [left, top], id);
+        }
+        for (const [id, width, height] of sizes[shown]) {
+          const found = await box(page, id);
+          assert.deepEqual([found.width, found.height], [width, height], id);
+        }
       }
-    }
-    await page.context().close();
-  });
+      await page.context().close();
+    });
+  }
 });
 
 describe("a box's list", () => {
