@@ -2,8 +2,12 @@
 // and raises `changed` only for what the user does: picking an entry from the list, stepping to
 // one with Up, Down, Page Up or Page Down, or editing the text. While the user types, the
 // selected entry is the one whose text equals the typed text, blanks at either end aside, so that
-// typing "47" selects " 47". Alt+Down or F4 opens the list on the entry in force; there Up and
-// Down move, Enter picks, Escape closes. `exited` is raised when the focus leaves the box.
+// typing "47" selects " 47"; the field takes no more characters than the longest entry has.
+// Alt+Down or F4 opens the list on the entry in force; there Up and Down move, Enter picks,
+// Escape closes. Typing with the list open moves its highlight to the selected entry, or takes
+// it away when none is: Enter then picks what was typed, or closes the list and leaves the typed
+// text as it is, and never picks an entry the user has typed over. `exited` is raised when the
+// focus leaves the box.
 export class EntryBox {
     private selected = -1;
     private entryInForce = -1;
@@ -18,6 +22,8 @@ export class EntryBox {
         private readonly exited: () => void,
     ) {
         const box = input.parentElement!;
+        // The page reads nothing longer, and a long paste would slow every keystroke.
+        input.maxLength = Math.max(...entries.map((text) => text.length));
         this.list = box.querySelector("ul")!;
         this.options = entries.map((text, index) => {
             const option = document.createElement("li");
@@ -82,6 +88,9 @@ export class EntryBox {
     private edited(): void {
         const typed = this.input.value.trim();
         this.selected = this.entries.findIndex((text) => text.trim() === typed);
+        if (!this.list.hidden) {
+            this.highlight(this.selected);
+        }
         this.changed();
     }
 
@@ -96,10 +105,16 @@ export class EntryBox {
                 if (event.altKey) {
                     this.close();
                 } else {
-                    this.highlight(this.active + (key === "ArrowDown" ? 1 : -1));
+                    // With nothing highlighted, the keys go on from the entry in force.
+                    const from = this.active >= 0 ? this.active : this.entryInForce;
+                    this.highlight(from + (key === "ArrowDown" ? 1 : -1));
                 }
-            } else if (key === "Enter" && this.active >= 0) {
-                this.pick(this.active);
+            } else if (key === "Enter") {
+                if (this.active >= 0) {
+                    this.pick(this.active);
+                } else {
+                    this.close();
+                }
             } else if (key === "Escape") {
                 this.close();
             } else {
@@ -129,14 +144,34 @@ export class EntryBox {
 
     private open(): void {
         this.list.hidden = false;
+        this.place();
         this.input.setAttribute("aria-expanded", "true");
         this.highlight(this.entryInForce);
+    }
+
+    // The list opens within the visible part of the page, so that it never makes the page longer:
+    // were it to, a press elsewhere, which closes it, would shorten the page, and what lay under
+    // the finger or the pointer would move away before the release. It opens below the box, as
+    // tall as the room there allows, unless fewer than three entries would fit there and there is
+    // more room above.
+    private place(): void {
+        this.list.classList.remove("above");
+        this.list.style.maxHeight = "";
+        const box = this.input.parentElement!.getBoundingClientRect();
+        const below = document.documentElement.clientHeight - box.bottom;
+        const above = box.top;
+        const height = this.list.offsetHeight;
+        const up = height > below && below < 3 * this.options[0].offsetHeight && above > below;
+        const room = Math.max(0, up ? above : below);
+        this.list.classList.toggle("above", up);
+        if (height > room) {
+            this.list.style.maxHeight = `${room}px`;
+        }
     }
 
     private close(): void {
         this.list.hidden = true;
         this.input.setAttribute("aria-expanded", "false");
-        this.input.removeAttribute("aria-activedescendant");
         this.highlight(-1);
     }
 
@@ -153,6 +188,8 @@ export class EntryBox {
         if (option) {
             this.input.setAttribute("aria-activedescendant", option.id);
             option.scrollIntoView({ block: "nearest" });
+        } else {
+            this.input.removeAttribute("aria-activedescendant");
         }
     }
 }

@@ -66,7 +66,10 @@ export class Spinner {
         this.stepTo(target);
     }
 
-    // An arrow steps once when pressed, then again and again while it is held.
+    // An arrow steps once when pressed, then again and again while it is held. Whatever ends the
+    // hold ends the repeat: the release, the pointer leaving the arrow or taken by the browser, and
+    // the page losing the focus, being hidden or being left, since a page left for the
+    // back/forward cache would come back still repeating and never see the release.
     private holdable(arrow: HTMLElement, direction: number): void {
         const release = () => {
             clearTimeout(this.repeat);
@@ -88,6 +91,10 @@ export class Spinner {
         for (const type of ["pointerup", "pointerleave", "pointercancel"]) {
             arrow.addEventListener(type, release);
         }
+        for (const type of ["blur", "pagehide"]) {
+            window.addEventListener(type, release);
+        }
+        document.addEventListener("visibilitychange", release);
     }
 
     // An arrow that cannot move the position is greyed, so that the user sees the range end.

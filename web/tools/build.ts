@@ -52,6 +52,31 @@ function projectVersion(): string {
     return /project\(zorvent VERSION ([\d.]+)/.exec(cmake)![1];
 }
 
+// The service worker of a build's files (all but the worker itself): it keeps them for offline use
+// and checks each one it fetches against the hash of its content, written into it here. The page
+// is kept as the folder's address; the large icon, which only an installing browser asks for, when
+// it is first asked for. A build is known by its files and by the worker that keeps them.
+export async function buildServiceWorker(
+    files: Map<string, string | Uint8Array>,
+): Promise<{ build: string; script: string }> {
+    const integrity = Object.fromEntries(
+        [...files.keys()]
+            .sort()
+            .map((name) => [
+                name === "index.html" ? "./" : name,
+                `sha256-${createHash("sha256").update(files.get(name)!).digest("base64")}`,
+            ]),
+    );
+    const worker = readFileSync(join(web, "src/sw.ts"), "utf8");
+    const build = hashOf(JSON.stringify(integrity) + worker);
+    const script = await bundle("sw.ts", {
+        BUILD: JSON.stringify(build),
+        FILES: JSON.stringify(integrity),
+        KEPT_WHEN_ASKED: JSON.stringify(["icon-512.png"]),
+    });
+    return { build, script };
+}
+
 async function main(): Promise<void> {
     const [wasmPath, sitePath] = process.argv.slice(2);
     if (!wasmPath || !sitePath) {
@@ -84,24 +109,8 @@ async function main(): Promise<void> {
     );
     files.set("index.html", page);
 
-    // The service worker keeps every file but itself on the first visit, the large icon aside: only
-    // an installing browser asks for it. The page is kept as the folder's address.
-    const kept = [...files.keys()]
-        .filter((name) => name !== "icon-512.png")
-        .sort()
-        .map((name) => (name === "index.html" ? "./" : name));
-    // A build is known by its files and by the service worker that keeps them.
-    const worker = readFileSync(join(web, "src/sw.ts"), "utf8");
-    const build = hashOf(
-        [...files.entries()]
-            .map(([name, content]) => name + hashOf(content))
-            .sort()
-            .join() + worker,
-    );
-    files.set(
-        "sw.js",
-        await bundle("sw.ts", { BUILD: JSON.stringify(build), FILES: JSON.stringify(kept) }),
-    );
+    const { build, script } = await buildServiceWorker(files);
+    files.set("sw.js", script);
 
     rmSync(sitePath, { recursive: true, force: true });
     mkdirSync(sitePath, { recursive: true });
@@ -111,4 +120,6 @@ async function main(): Promise<void> {
     console.log(`Built ${sitePath} (build ${build})`);
 }
 
-await main();
+if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
+    await main();
+}

@@ -7,9 +7,20 @@ const { chromium } = createRequire(import.meta.url)(
     "playwright-core",
 ) as typeof import("playwright-core");
 
-export function launchChromium(): Promise<Browser> {
+// What a person's Chromium has and Playwright turns off, for the tests that need it: the
+// back/forward cache, and the scrollbars that take room beside the page (on a desktop's screen).
+export interface ChromiumOptions {
+    backForwardCache?: boolean;
+    classicScrollbars?: boolean;
+}
+
+export function launchChromium(options: ChromiumOptions = {}): Promise<Browser> {
     return chromium.launch({
         executablePath: process.env.ZORVENT_CHROMIUM ?? "/usr/bin/chromium",
+        ignoreDefaultArgs: [
+            ...(options.backForwardCache ? ["--disable-back-forward-cache"] : []),
+            ...(options.classicScrollbars ? ["--hide-scrollbars"] : []),
+        ],
         args: [
             // As root Chromium's sandbox cannot start.
             ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),

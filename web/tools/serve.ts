@@ -1,5 +1,6 @@
 // Serves the built site on the loopback interface, as a static host would: each file with its
-// type, compressed when the browser accepts it, revalidated on each use.
+// type, compressed when the browser accepts it, revalidated on each use, and a page of its own for
+// an address with no file.
 //
 // usage: tsx tools/serve.ts <site folder> [port]
 import { createServer, type Server } from "node:http";
@@ -35,7 +36,8 @@ export function serveSite(folder: string, port: number): Promise<Server> {
         try {
             content = await readFile(file);
         } catch {
-            response.writeHead(404).end();
+            response.writeHead(404, { "Content-Type": "text/plain; charset=utf-8" });
+            response.end(method === "HEAD" ? undefined : "Not found\n");
             return;
         }
         const etag = `"${createHash("sha256").update(content).digest("hex").slice(0, 16)}"`;

@@ -3,7 +3,11 @@
 import type { Server } from "node:http";
 import { after, before } from "node:test";
 import type { Browser, BrowserContextOptions, Page } from "playwright-core";
-import { launchChromium, openPage } from "../../../web/tools/chromium";
+import {
+  type ChromiumOptions,
+  launchChromium,
+  openPage,
+} from "../../../web/tools/chromium";
 import { serveSite, siteUrl } from "../../../web/tools/serve";
 import { siteFolder } from "../paths";
 
@@ -14,11 +18,12 @@ export interface SiteInChromium {
   openPage(options?: BrowserContextOptions): Promise<Page>;
 }
 
-// Serves a folder, the built site unless told, on a free port, and starts Chromium. The folder is
-// asked for when the tests start, so that a `before` of the file registered ahead of this call can
-// make it.
+// Serves a folder, the built site unless told, on a free port, and starts Chromium, with the
+// options given. The folder is asked for when the tests start, so that a `before` of the file
+// registered ahead of this call can make it.
 export function siteInChromium(
   folder: () => string = () => siteFolder,
+  options: ChromiumOptions = {},
 ): SiteInChromium {
   let server: Server;
   let url: string;
@@ -26,7 +31,7 @@ export function siteInChromium(
   before(async () => {
     server = await serveSite(folder(), 0);
     url = siteUrl(server);
-    browser = await launchChromium();
+    browser = await launchChromium(options);
   });
   after(async () => {
     await browser.close();

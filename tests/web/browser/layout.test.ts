@@ -1,12 +1,13 @@
-// The page on a phone and on a desktop screen: nothing scrolls sideways and every control is in
-// view; from 800 px wide the controls stand at the program's places in the window; narrower,
-// every touch target is at least 44 × 44 px.
+// The page on a phone, a tablet and a desktop screen, with a desktop's scrollbars: nothing scrolls
+// sideways at any width and every control is in view; with a mouse and 800 px of room the controls
+// stand at the program's places in the window; narrower, or under a finger at any width, every
+// target is at least 44 × 44 px.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import type { Page } from "playwright-core";
 import { siteInChromium } from "./chromium";
 
-const site = siteInChromium();
+const site = siteInChromium(undefined, { classicScrollbars: true });
 
 const pages = {
   OngletF: [
@@ -59,10 +60,20 @@ async function box(page: Page, id: string): Promise<Box> {
   return found;
 }
 
+// The width the page has beside any scrollbar, and how far it scrolls sideways.
+function pageWidth(page: Page) {
+  return page.evaluate(() => ({
+    width: document.documentElement.clientWidth,
+    sideways:
+      document.documentElement.scrollWidth -
+      document.documentElement.clientWidth,
+  }));
+}
+
 // Every control of the window and of the page in front lies inside the page's width, and the
-// document is no wider than the viewport.
+// document is no wider than that.
 async function checkInView(page: Page, shown: keyof typeof pages) {
-  const width = page.viewportSize()!.width;
+  const { width, sideways } = await pageWidth(page);
   for (const id of [...window, ...pages[shown]]) {
     const { x, width: w, height } = await box(page, id);
     assert.ok(
@@ -71,20 +82,22 @@ async function checkInView(page: Page, shown: keyof typeof pages) {
     );
     assert.ok(w > 0 && height > 0, `${id} is empty`);
   }
-  const sideways = await page.evaluate(
-    () => document.documentElement.scrollWidth - innerWidth,
-  );
   assert.ok(sideways <= 0, `the page scrolls ${sideways} px sideways`);
 }
 
-describe("on narrow screens", () => {
-  for (const [width, height] of [
-    [360, 740],
-    [320, 568],
-    [799, 600],
-  ]) {
-    test(`${width} × ${height}: one column, all in view, large touch targets`, async () => {
-      const page = await site.openPage({ viewport: { width, height } });
+describe("in one column", () => {
+  for (const [width, height, pointer] of [
+    [360, 740, "finger"],
+    [320, 568, "finger"],
+    [799, 600, "mouse"],
+    [1024, 768, "finger"],
+    [1920, 1080, "finger"],
+  ] as const) {
+    test(`${width} × ${height}, ${pointer}: all in view, targets of 44 × 44 px`, async () => {
+      const page = await site.openPage({
+        viewport: { width, height },
+        hasTouch: pointer === "finger",
+      });
       await checkInView(page, "OngletC");
       const checkTargets = async (targets: string[]) => {
         for (const target of targets) {
@@ -118,7 +131,7 @@ describe("on narrow screens", () => {
   }
 });
 
-describe("on a desktop screen", () => {
+describe("with a mouse and room for the window", () => {
   // The program's places: left and top within the window's client area, or within the page.
   const places: [string, number, number][] = [
     ["Label5", 224, 20],
@@ -170,29 +183,124 @@ describe("on a desktop screen", () => {
     ],
   };
 
-  test("1280 × 800: the window's layout at the program's places and sizes", async () => {
-    const page = await site.openPage({
-      viewport: { width: 1280, height: 800 },
-    });
-    const client = await box(page, "Form1");
-    assert.deepEqual([client.width, client.height], [792, 614]);
-    for (const [id, left, top] of places) {
-      const { x, y } = await box(page, id);
-      assert.deepEqual([x - client.x, y - client.y], [left, top], id);
-    }
-    for (const shown of ["OngletC", "OngletF"] as const) {
-      await page.click(`#${shown}-tab`);
-      await checkInView(page, shown);
-      const origin = await box(page, shown);
-      for (const [id, left, top] of pagePlaces[shown]) {
+  for (const [width, height] of [
+    [1280, 800],
+    [1024, 768],
+  ]) {
+    test(`${width} × ${height}: the window's layout at the program's places and sizes`, async () => {
+      const page = await site.openPage({
+        viewport: { width, height },
+      });
+      const client = await box(page, "Form1");
+      assert.deepEqual([client.width, client.height], [792, 614]);
+      for (const [id, left, top] of places) {
         const { x, y } = await box(page, id);
-        assert.deepEqual([x - origin.x, y - origin.y], [left, top], id);
+        assert.deepEqual([x - client.x, y - client.y], [left, top], id);
       }
-      for (const [id, width, height] of sizes[shown]) {
-        const found = await box(page, id);
-        assert.deepEqual([found.width, found.height], [width, height], id);
+      for (const shown of ["OngletC", "OngletF"] as const) {
+        await page.click(`#${shown}-tab`);
+        await checkInView(page, shown);
+        const origin = await box(page, shown);
+        for (const [id, left, top] of pagePlaces[shown]) {
+          const { x, y } = await box(page, id);
+          assert.deepEqual([x - origin.x, y - origin.y], [left, top], id);
+        }
+        for (const [id, width, height] of sizes[shown]) {
+          const found = await box(page, id);
+          assert.deepEqual([found.width, found.height], [width, height], id);
+        }
       }
-    }
+      await page.context().close();
+    });
+  }
+});
+
+describe("a box's list", () => {
+  // It opens within the screen, so that closing it, as a press elsewhere does, moves nothing on
+  // the page: below its box, shortened to the room there, or above it where fewer than three
+  // entries would fit below.
+  for (const [width, height, pointer, side] of [
+    [320, 568, "finger", "below"],
+    [1280, 800, "mouse", "below"],
+    [1280, 500, "mouse", "above"],
+  ] as const) {
+    test(`opens ${side} its box at ${width} × ${height}, ${pointer}, within the screen`, async () => {
+      const page = await site.openPage({
+        viewport: { width, height },
+        hasTouch: pointer === "finger",
+      });
+      await page.click("#OngletF-tab");
+      const pageHeight = () =>
+        page.evaluate(() => document.documentElement.scrollHeight);
+      const closed = await pageHeight();
+      await page.click("#RBASE1-box button");
+      const list = await box(page, "RBASE1-list");
+      const entryBox = await box(page, "RBASE1-box");
+      const screen = await page.evaluate(
+        () => document.documentElement.clientHeight,
+      );
+      assert.equal(await pageHeight(), closed);
+      assert.ok(
+        list.y >= 0 && list.y + list.height <= screen,
+        `the list spans ${list.y} to ${list.y + list.height} of ${screen}`,
+      );
+      assert.ok(
+        side === "below"
+          ? list.y >= entryBox.y + entryBox.height - 1
+          : list.y + list.height <= entryBox.y + 1,
+        `the list is not ${side} its box`,
+      );
+      await page.context().close();
+    });
+  }
+});
+
+describe("with a desktop's scrollbars", () => {
+  // The page in a frame 600 px tall, so that a scrollbar takes room beside it at every width; the
+  // frame's width is its viewport's, as a window's is. Any page of the host will do as the frame's
+  // parent: the icon's.
+  test("nothing scrolls sideways at any width from 320 to 1920 px", async () => {
+    const page = await site.openPage({
+      viewport: { width: 1940, height: 640 },
+    });
+    await page.goto(`${site.url}icon-192.png`);
+    await page.evaluate(
+      (url) =>
+        new Promise((loaded) => {
+          const frame = document.createElement("iframe");
+          frame.style.cssText = "height: 600px; border: 0";
+          frame.src = url;
+          frame.onload = loaded;
+          document.body.append(frame);
+        }),
+      site.url,
+    );
+    await page.frames()[1].waitForSelector("html[data-ready]");
+    const found = await page.evaluate(() => {
+      const frame = document.querySelector("iframe")!;
+      const root = frame.contentDocument!.documentElement;
+      const widths: { width: number; scrollbar: boolean; sideways: number }[] =
+        [];
+      for (let width = 320; width <= 1920; ++width) {
+        frame.style.width = `${width}px`;
+        widths.push({
+          width,
+          scrollbar: root.clientWidth < width,
+          sideways: root.scrollWidth - root.clientWidth,
+        });
+      }
+      return widths;
+    });
+    assert.deepEqual(
+      found.filter((at) => !at.scrollbar).map((at) => at.width),
+      [],
+      "widths without a scrollbar",
+    );
+    assert.deepEqual(
+      found.filter((at) => at.sideways > 0),
+      [],
+      "widths that scroll sideways",
+    );
     await page.context().close();
   });
 });

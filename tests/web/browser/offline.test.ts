@@ -1,55 +1,95 @@
 // The site after one visit, with the browser offline, and after a new build: the service worker
-// keeps every file the page needs, and a new build replaces the old one whole.
+// keeps the files of one build, each checked against the hash its build wrote into it, takes a new
+// build only when it can have all of it, and so never serves a page of one build with a file of
+// another, whatever the host holds while a build is copied to it.
 import assert from "node:assert/strict";
 import { createHash } from "node:crypto";
 import {
-  cpSync,
+  mkdirSync,
   mkdtempSync,
   readdirSync,
   readFileSync,
-  renameSync,
   rmSync,
   writeFileSync,
 } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { after, before, test } from "node:test";
-import type { Page } from "playwright-core";
+import { after, before, describe, test } from "node:test";
+import type { BrowserContext, Page } from "playwright-core";
+import { buildServiceWorker } from "../../../web/tools/build";
 import { siteFolder } from "../paths";
 import { siteInChromium } from "./chromium";
 
-let folder: string;
+// The host: each test copies the site into a folder of its own.
+let root: string;
 before(() => {
-  folder = mkdtempSync(join(tmpdir(), "zorvent-site-"));
-  cpSync(siteFolder, join(folder, "site"), { recursive: true });
+  root = mkdtempSync(join(tmpdir(), "zorvent-host-"));
 });
-const site = siteInChromium(() => join(folder, "site"));
-after(() => rmSync(folder, { recursive: true, force: true }));
+const host = siteInChromium(() => root);
+after(() => rmSync(root, { recursive: true, force: true }));
 
-// A next build of the site, as the build writes one: the style changes, and with it its hashed
-// name, the page that names it and the service worker's build and list of files.
-function makeNextBuild(from: string, to: string): void {
-  cpSync(from, to, { recursive: true });
-  const style = readdirSync(to).find((name) =>
-    /^style-[0-9a-f]{8}\.css$/.test(name),
-  )!;
-  const css = `${readFileSync(join(to, style), "utf8")}:root{--build:"next"}`;
+type Files = Map<string, string | Buffer>;
+
+function filesOf(folder: string): Files {
+  return new Map(
+    readdirSync(folder).map((name) => [name, readFileSync(join(folder, name))]),
+  );
+}
+
+// The next build of a site, as the build writes one: the style changes, and with it its hashed
+// name, the page that names it and the service worker.
+async function nextBuild(site: Files): Promise<Files> {
+  const files = new Map(site);
+  files.delete("sw.js");
+  const style = [...files.keys()].find((name) => name.startsWith("style-"))!;
+  const css = `${files.get(style)}:root{--build:"next"}`;
   const nextStyle = `style-${createHash("sha256").update(css).digest("hex").slice(0, 8)}.css`;
-  writeFileSync(join(to, style), css);
-  renameSync(join(to, style), join(to, nextStyle));
-  for (const file of ["index.html", "sw.js"]) {
-    const text = readFileSync(join(to, file), "utf8").replaceAll(
-      style,
-      nextStyle,
-    );
-    writeFileSync(
-      join(to, file),
-      file === "sw.js" ? text.replace(/"[0-9a-f]{8}"/, '"0e0e0e0e"') : text,
-    );
+  files.delete(style);
+  files.set(nextStyle, css);
+  files.set(
+    "index.html",
+    String(files.get("index.html")).replace(style, nextStyle),
+  );
+  files.set("sw.js", (await buildServiceWorker(files)).script);
+  return files;
+}
+
+// Copies files to a folder of the host, over what is there: the files of the build before stay,
+// as `rsync` without `--delete` leaves them.
+function copy(files: Files, folder: string, names = [...files.keys()]): void {
+  mkdirSync(folder, { recursive: true });
+  for (const name of names) {
+    writeFileSync(join(folder, name), files.get(name)!);
   }
 }
 
-// The build the page came from, by its style, whether the core answers, and the caches kept.
+const styleOf = (files: Files) =>
+  [...files.keys()].find((name) => name.startsWith("style-"));
+const buildOf = (files: Files) =>
+  /"([0-9a-f]{8})"/.exec(String(files.get("sw.js")))![1];
+
+// A folder of the host with the built site in it, and its address.
+function siteOnHost(name: string) {
+  const folder = join(root, name);
+  copy(filesOf(siteFolder), folder);
+  return { folder, url: `${host.url}${name}/`, first: filesOf(folder) };
+}
+
+// The first visit: the page, and its service worker in charge.
+async function visit(
+  url: string,
+): Promise<{ context: BrowserContext; page: Page }> {
+  const context = await host.browser.newContext({ locale: "fr-FR" });
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+  });
+  return { context, page };
+}
+
+// The build the page came from, by its style, whether the core answers, the builds kept and
+// whether the service worker is in charge of the page.
 async function pageState(page: Page) {
   await page.waitForSelector("html[data-ready]");
   await page.click("#FF2B > span:first-child");
@@ -66,56 +106,175 @@ async function pageState(page: Page) {
   }));
 }
 
-test("works offline after one visit, and a new build replaces the old one whole", async () => {
-  const context = await site.browser.newContext({ locale: "fr-FR" });
-  const page = await context.newPage();
-  await page.goto(site.url);
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-  });
-  const firstStyle = await page.getAttribute('link[rel="stylesheet"]', "href");
-  const firstBuild = readFileSync(join(folder, "site/sw.js"), "utf8").match(
-    /"([0-9a-f]{8})"/,
-  )![1];
-
-  await context.setOffline(true);
-  await page.reload();
-  assert.deepEqual(await pageState(page), {
-    build: "first",
-    style: firstStyle,
+// What a page of the build shows offline.
+function offlineState(build: "first" | '"next"', files: Files) {
+  return {
+    build,
+    style: styleOf(files),
     RES2: "661,76 ohms",
-    caches: [firstBuild],
+    caches: [buildOf(files)],
     controlled: true,
-  });
+  };
+}
 
-  // The new build is served. The open page goes on with the build it came from while the new
-  // one is taken; the next visit after it is closed gets the new build whole.
-  await context.setOffline(false);
-  makeNextBuild(join(folder, "site"), join(folder, "next"));
-  rmSync(join(folder, "site"), { recursive: true });
-  renameSync(join(folder, "next"), join(folder, "site"));
-  await page.reload();
-  await page.evaluate(async () => {
+// Asks the browser to look for a new service worker, and waits until the one it finds is
+// installed or given up: its state then.
+function updateWorker(page: Page): Promise<string> {
+  return page.evaluate(async () => {
     const registration = (await navigator.serviceWorker.getRegistration())!;
-    await registration.update();
-    while (registration.waiting?.state !== "installed") {
-      await new Promise((done) => setTimeout(done, 50));
+    const found = new Promise<ServiceWorker>((done) =>
+      registration.addEventListener(
+        "updatefound",
+        () => done(registration.installing!),
+        { once: true },
+      ),
+    );
+    await registration.update().catch(() => undefined);
+    const worker = await found;
+    while (worker.state === "parsed" || worker.state === "installing") {
+      await new Promise((changed) =>
+        worker.addEventListener("statechange", changed, { once: true }),
+      );
     }
+    return worker.state;
   });
-  assert.deepEqual((await pageState(page)).style, firstStyle);
-  await page.close();
+}
 
+// The next visit with the network off, in a new tab once every tab of the site is closed.
+async function visitOffline(context: BrowserContext, url: string) {
+  for (const open of context.pages()) {
+    await open.close();
+  }
   await context.setOffline(true);
-  const next = await context.newPage();
-  await next.goto(site.url);
-  const state = await pageState(next);
-  assert.deepEqual(state, {
-    build: '"next"',
-    style: state.style,
-    RES2: "661,76 ohms",
-    caches: ["0e0e0e0e"],
-    controlled: true,
+  const page = await context.newPage();
+  await page.goto(url);
+  return pageState(page);
+}
+
+const timeout = 60_000;
+
+test(
+  "works offline after one visit, and a new build replaces the old one whole",
+  { timeout },
+  async () => {
+    const site = siteOnHost("update");
+    const { context, page } = await visit(site.url);
+    await context.setOffline(true);
+    await page.reload();
+    assert.deepEqual(await pageState(page), offlineState("first", site.first));
+
+    // The next build is copied over the first, whose files stay. The open page goes on with the
+    // build it came from while the next is taken; the next visit gets the next build whole.
+    await context.setOffline(false);
+    const next = await nextBuild(site.first);
+    copy(next, site.folder);
+    await page.reload();
+    assert.equal(await updateWorker(page), "installed");
+    assert.equal((await pageState(page)).style, styleOf(site.first));
+    assert.deepEqual(
+      await visitOffline(context, site.url),
+      offlineState('"next"', next),
+    );
+    await context.close();
+  },
+);
+
+describe("a build that cannot be had whole is not taken", () => {
+  // What the host holds while the next build is copied over the first one, a file at a time, or
+  // once a file has been changed on the way.
+  const notWhole: {
+    name: string;
+    copy: (next: Files, folder: string) => void;
+  }[] = [
+    {
+      name: "the next build's service worker before its page",
+      copy: (next, folder) => copy(next, folder, ["sw.js"]),
+    },
+    {
+      name: "the next build's page and service worker before its style",
+      copy: (next, folder) => copy(next, folder, ["index.html", "sw.js"]),
+    },
+    {
+      name: "the next build's style and service worker before its page",
+      copy: (next, folder) => copy(next, folder, [styleOf(next)!, "sw.js"]),
+    },
+    {
+      name: "the next build with its style changed on the host",
+      copy: (next, folder) => {
+        copy(next, folder);
+        writeFileSync(
+          join(folder, styleOf(next)!),
+          `${next.get(styleOf(next)!)}\n`,
+        );
+      },
+    },
+  ];
+  notWhole.forEach(({ name, copy: copyNext }, i) => {
+    test(name, { timeout }, async () => {
+      const site = siteOnHost(`not-whole-${i}`);
+      const { context, page } = await visit(site.url);
+      copyNext(await nextBuild(site.first), site.folder);
+      assert.equal(await updateWorker(page), "redundant");
+      assert.deepEqual(
+        await visitOffline(context, site.url),
+        offlineState("first", site.first),
+      );
+      await context.close();
+    });
   });
-  assert.notEqual(state.style, firstStyle);
-  await context.close();
 });
+
+// A build copied to the host while the first visit's service worker is being installed: the page
+// has come from the first build, and the service worker too, which the copy brings last.
+test(
+  "a build copied during the first visit leaves the first one whole offline",
+  { timeout },
+  async () => {
+    const site = siteOnHost("first-visit");
+    const context = await host.browser.newContext({ locale: "fr-FR" });
+    // The page registers its service worker when the test says so.
+    await context.addInitScript(() => {
+      const container = navigator.serviceWorker;
+      const register = container.register.bind(container);
+      container.register = (...args: Parameters<typeof register>) =>
+        new Promise((registered) => {
+          (window as unknown as { registerNow(): Promise<void> }).registerNow =
+            () => {
+              const registering = register(...args);
+              registered(registering);
+              return registering.then(() => undefined);
+            };
+        });
+    });
+    const page = await context.newPage();
+    await page.goto(site.url);
+    await page.waitForFunction(() => "registerNow" in window);
+    const next = await nextBuild(site.first);
+    copy(
+      next,
+      site.folder,
+      [...next.keys()].filter((name) => name !== "sw.js"),
+    );
+    await page.evaluate(() =>
+      (window as unknown as { registerNow(): Promise<void> }).registerNow(),
+    );
+    const state = await page.evaluate(async () => {
+      const registration = (await navigator.serviceWorker.getRegistration())!;
+      const worker = (registration.installing ??
+        registration.waiting ??
+        registration.active)!;
+      while (worker.state !== "activated" && worker.state !== "redundant") {
+        await new Promise((changed) =>
+          worker.addEventListener("statechange", changed, { once: true }),
+        );
+      }
+      return worker.state;
+    });
+    assert.equal(state, "activated");
+    assert.deepEqual(
+      await visitOffline(context, site.url),
+      offlineState("first", site.first),
+    );
+    await context.close();
+  },
+);

@@ -1,6 +1,7 @@
 // Both pages driven as a user drives them, in Chromium: picks in both boxes, typing in a box and
-// leaving it, clicks and keys on the spinners to both ends, the jump to the lowest voltage,
-// "Trop forte" and the tabs, each step checked against the shared integer expectation.
+// leaving it, typing with its list open, clicks and keys on the spinners to both ends, a held
+// arrow, the jump to the lowest voltage, "Trop forte" and the tabs, by mouse, keys and touch, each
+// step checked against the shared integer expectation.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import type { Page } from "playwright-core";
@@ -54,7 +55,9 @@ async function pick(page: Page, box: string, entry: string) {
   await page.click(`#${box}-list li:text-is("${entry}")`);
 }
 
-const site = siteInChromium();
+// With the back/forward cache, which Playwright turns off: a page left and come back to is the
+// same page, timers and all.
+const site = siteInChromium(undefined, { backForwardCache: true });
 
 async function outputVoltagePage(): Promise<Page> {
   const page = await site.openPage();
@@ -141,6 +144,38 @@ describe("the output-voltage page", () => {
       r1: 100,
     },
     {
+      name: "typed with the list open: it follows the typing, and Enter keeps it",
+      steps: async (p) => {
+        await press(p, "RBASE1", "F4", "Control+A");
+        await p.keyboard.type("47");
+        assert.equal(
+          await p.getAttribute("#RBASE1", "aria-activedescendant"),
+          "RBASE1-16",
+        );
+        await p.keyboard.press("Enter");
+        assert.equal(await p.isVisible("#RBASE1-list"), false);
+        assert.equal(await p.inputValue("#RBASE1"), " 47");
+      },
+      r1: 47,
+    },
+    {
+      name: "typed with the list open, in no entry: Enter closes the list and picks nothing",
+      steps: async (p) => {
+        await press(p, "RBASE1", "F4", "Control+A");
+        await p.keyboard.type("9");
+        assert.equal(
+          await p.getAttribute("#RBASE1", "aria-activedescendant"),
+          null,
+        );
+        await p.keyboard.press("Enter");
+        assert.equal(await p.isVisible("#RBASE1-list"), false);
+        assert.equal(await p.inputValue("#RBASE1"), "9");
+        await p.keyboard.press("Tab");
+        assert.equal(await p.inputValue("#RBASE1"), " 10");
+      },
+      r1: 10,
+    },
+    {
       name: "Escape closes the list and picks nothing",
       steps: async (p) => {
         await press(p, "RBASE1", "F4", "ArrowDown", "Escape");
@@ -171,6 +206,20 @@ describe("the output-voltage page", () => {
     });
     assert.equal(await page.inputValue("#RBASE1"), " 10");
     assert.equal(await page.inputValue("#RMULT1"), " x 1");
+    await page.context().close();
+  });
+
+  test("a box takes no more characters than its longest entry", async () => {
+    const page = await outputVoltagePage();
+    for (const [box, longest] of [
+      ["RBASE1", " 10".length],
+      ["RMULT1", " x 100".length],
+    ] as const) {
+      await press(page, box, "Control+A");
+      await page.keyboard.insertText("4".repeat(100_000));
+      assert.equal((await page.inputValue(`#${box}`)).length, longest);
+    }
+    assert.deepEqual(await outputVoltageTexts(page), outputVoltage(10));
     await page.context().close();
   });
 
@@ -308,6 +357,47 @@ describe("the resistor page", () => {
     assert.deepEqual(await resistorTexts(page), resistor("0509"));
     await page.context().close();
   });
+
+  test("a held arrow stops when the page is left, and stays stopped when it comes back", async () => {
+    const page = await site.openPage();
+    await page.evaluate(() =>
+      addEventListener("pageshow", (event: PageTransitionEvent) => {
+        document.documentElement.dataset.restored = String(event.persisted);
+      }),
+    );
+    const box = (await page.locator("#FF2B > span:first-child").boundingBox())!;
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down();
+    await page.waitForFunction(
+      () => document.getElementById("FR2B")!.textContent === "2",
+    );
+    // Away while holding, released there, and back: from the back/forward cache.
+    await page.goto(`${site.url}icon-192.png`);
+    await page.mouse.up();
+    await page.goBack({ waitUntil: "commit" });
+    await page.waitForSelector("html[data-restored]");
+    assert.equal(
+      await page.getAttribute("html", "data-restored"),
+      "true",
+      "the page does not come from the back/forward cache",
+    );
+    // A repeat left running steps within its first pause, 400 ms.
+    const stepped = await page.evaluate(
+      () =>
+        new Promise<boolean>((done) => {
+          const digit = document.getElementById("FR2B")!;
+          new MutationObserver(() => done(true)).observe(digit, {
+            childList: true,
+            characterData: true,
+            subtree: true,
+          });
+          setTimeout(() => done(false), 1000);
+        }),
+    );
+    assert.equal(stepped, false, "the digit steps by itself");
+    assert.equal(await page.locator(".spinner .held").count(), 0);
+    await page.context().close();
+  });
 });
 
 describe("the tabs", () => {
@@ -331,6 +421,29 @@ describe("the tabs", () => {
       await page.getAttribute("#OngletF-tab", "aria-selected"),
       "true",
     );
+    await page.context().close();
+  });
+
+  test("a tap on a tab with a list open on a short phone shows its page", async () => {
+    const page = await site.openPage({
+      viewport: { width: 320, height: 568 },
+      hasTouch: true,
+      isMobile: true,
+    });
+    await page.tap("#OngletF-tab");
+    await page.tap("#RBASE1-box button");
+    assert.equal(await page.isVisible("#RBASE1-list"), true);
+    await page.evaluate(() =>
+      scrollTo(0, document.documentElement.scrollHeight),
+    );
+    const tab = (await page.locator("#OngletC-tab").boundingBox())!;
+    await page.touchscreen.tap(tab.x + tab.width / 2, tab.y + tab.height / 2);
+    // The tab takes the focus on the press; its page shows on the release.
+    await page.waitForFunction(
+      () => document.activeElement?.id === "OngletC-tab",
+    );
+    assert.equal(await page.isVisible("#OngletC"), true);
+    assert.equal(await page.isVisible("#OngletF"), false);
     await page.context().close();
   });
 });
