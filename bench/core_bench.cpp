@@ -1,4 +1,4 @@
-// One recompute of each page, as a click or a pick triggers it.
+// One recompute of each page, as a step of a spinner or a pick triggers it.
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +18,7 @@ void outputVoltagePagePick(benchmark::State& state) {
 }
 BENCHMARK(outputVoltagePagePick);
 
-void resistorPageClick(benchmark::State& state) {
+void resistorPageStep(benchmark::State& state) {
     int n = 126;
     for (auto _ : state) {
         const calc::DigitPositions positions{n / 1000, n / 100 % 10, n / 10 % 10, n % 10};
@@ -26,7 +26,7 @@ void resistorPageClick(benchmark::State& state) {
         n = n == 2999 ? 126 : n + 1;
     }
 }
-BENCHMARK(resistorPageClick);
+BENCHMARK(resistorPageStep);
 
 }  // namespace
 

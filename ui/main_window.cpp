@@ -46,7 +46,7 @@ void MainWindow::connectEvents() {
     connect(multiplierBox, &EntryBox::changed, this, &MainWindow::recomputeFromMultiplier);
     connect(multiplierBox, &EntryBox::exited, this, &MainWindow::restoreMultiplierEntry);
     for (const Digit* digit : {&tens, &volts, &tenths, &hundredths}) {
-        connect(digit->spinner, &Spinner::clicked, this, [this, digit] { digitStepped(*digit); });
+        connect(digit->spinner, &Spinner::stepped, this, [this, digit] { digitStepped(*digit); });
         connect(digit->spinner, &Spinner::blocked, this, [this, digit] { digitBlocked(*digit); });
     }
 }

@@ -145,7 +145,7 @@ private slots:
         }
         const QString digits = shownDigits();
         find<QLabel>(*form, "RES2")->setText("untouched");
-        QSignalSpy spy(clicked, &Spinner::clicked);
+        QSignalSpy spy(clicked, &Spinner::stepped);
         driver::clickArrow(clicked, up);
         QCOMPARE(spy.count(), 0);
         QCOMPARE(shownDigits(), digits);
