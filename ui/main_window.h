@@ -58,8 +58,8 @@ private:
 
     // The window
     PageControl* pages;
-    QWidget* outputVoltagePage;
-    QWidget* resistorPage;
+    QWidget* outputVoltageTab;
+    QWidget* resistorTab;
     QFrame* headingFrame;
     QLabel* heading;
     SvgPicture* schematic;

@@ -195,38 +195,38 @@ void MainWindow::createControls() {
     schematic            = picture(this,                 "Image1",       {33, 68}, ":/schematic.svg");
     programCredit        = label(this,                   "Label3",       {12, 540},  regular11, windowText,   "ZORVENT " ZORVENT_VERSION);
     pages                = pageControl(this,             "PageControl1", {15, 328, 767, 185}, 380, boldItalic24, black);
-    outputVoltagePage    = page(pages,                   "OngletF",      "--  Tension de sortie  --", "Tension de sortie");
-    resistorPage         = page(pages,                   "OngletC",      "--  Résistance R1  --",     "Résistance R1");
+    outputVoltageTab     = page(pages,                   "OngletF",      "--  Tension de sortie  --", "Tension de sortie");
+    resistorTab          = page(pages,                   "OngletC",      "--  Résistance R1  --",     "Résistance R1");
 
     // The output-voltage page
-    outputVoltageFrame   = bevel(outputVoltagePage,      "Bevel1",       {487, 92, 142, 37}, QFrame::Raised);
-    outputVoltageResult  = result(outputVoltagePage,     "USORTIE",      {495, 96},  bold24,    navy,         "1,31 V");
-    outputVoltageCaption = label(outputVoltagePage,      "Label4",       {59, 100},  bold16,    windowText,   "- TENSION DE SORTIE OBTENUE PAR CALCULS :");
-    r1Prompt             = label(outputVoltagePage,      "Label1",       {43, 44},   bold16,    windowText,   "- Sélectionnez la valeur de la résistance R1 en ohms :");
-    equalsSign           = label(outputVoltagePage,      "Label2",       {637, 40},  bold19,    windowText,   "=");
-    r1Result             = result(outputVoltagePage,     "RES",          {657, 40},  bold16,    windowText,   "10");
-    multiplierHeading    = label(outputVoltagePage,      "Label7",       {549, 24},  regular13, black,        "Multiplicateur");
-    baseHeading          = label(outputVoltagePage,      "Label8",       {497, 24},  regular13, black,        "Base");
-    baseBox              = entryBox(outputVoltagePage,   "RBASE1",       {489, 40, 53, 24}, bold13, black,        " 10",  textsOf(calc::baseTable));
-    multiplierBox        = entryBox(outputVoltagePage,   "RMULT1",       {549, 40, 81, 24}, bold13, windowText,   " x 1", textsOf(calc::multiplierTable));
+    outputVoltageFrame   = bevel(outputVoltageTab,       "Bevel1",       {487, 92, 142, 37}, QFrame::Raised);
+    outputVoltageResult  = result(outputVoltageTab,      "USORTIE",      {495, 96},  bold24,    navy,         "1,31 V");
+    outputVoltageCaption = label(outputVoltageTab,       "Label4",       {59, 100},  bold16,    windowText,   "- TENSION DE SORTIE OBTENUE PAR CALCULS :");
+    r1Prompt             = label(outputVoltageTab,       "Label1",       {43, 44},   bold16,    windowText,   "- Sélectionnez la valeur de la résistance R1 en ohms :");
+    equalsSign           = label(outputVoltageTab,       "Label2",       {637, 40},  bold19,    windowText,   "=");
+    r1Result             = result(outputVoltageTab,      "RES",          {657, 40},  bold16,    windowText,   "10");
+    multiplierHeading    = label(outputVoltageTab,       "Label7",       {549, 24},  regular13, black,        "Multiplicateur");
+    baseHeading          = label(outputVoltageTab,       "Label8",       {497, 24},  regular13, black,        "Base");
+    baseBox              = entryBox(outputVoltageTab,    "RBASE1",       {489, 40, 53, 24}, bold13, black,        " 10",  textsOf(calc::baseTable));
+    multiplierBox        = entryBox(outputVoltageTab,    "RMULT1",       {549, 40, 81, 24}, bold13, windowText,   " x 1", textsOf(calc::multiplierTable));
 
     // The resistor page
-    computedR1Frame      = bevel(resistorPage,           "Bevel3",       {512, 92, 176, 37}, QFrame::Raised);
-    digitsFrame          = bevel(resistorPage,           "Bevel8",       {512, 16, 177, 57}, QFrame::Sunken);
-    wantedVoltagePrompt  = label(resistorPage,           "Label26",      {3, 40},    bold16,    windowText,   "- Sélectionnez la tension de sortie voulue (de 1,26 à 29,99 V):");
-    tens.label           = label(resistorPage,           "FR22",         {523, 20},  bold16,    black,        "0");
-    volts.label          = label(resistorPage,           "FR21",         {543, 20},  bold16,    black,        "5");
-    decimalMark          = label(resistorPage,           "Label33",      {559, 20},  bold19,    black,        ",");
-    tenths.label         = label(resistorPage,           "FR2A",         {571, 20},  bold16,    black,        "0");
-    hundredths.label     = label(resistorPage,           "FR2B",         {591, 20},  bold16,    black,        "0");
-    voltsUnit            = label(resistorPage,           "Label36",      {619, 20},  bold16,    black,        "Volts");
-    computedR1Caption    = label(resistorPage,           "Label10",      {123, 104}, bold16,    windowText,   "- RESISTANCE R1 OBTENUE PAR CALCULS :");
-    computedR1Result     = result(resistorPage,          "RES2",         {519, 96},  bold24,    navy,         "660,0 ohms");
+    computedR1Frame      = bevel(resistorTab,            "Bevel3",       {512, 92, 176, 37}, QFrame::Raised);
+    digitsFrame          = bevel(resistorTab,            "Bevel8",       {512, 16, 177, 57}, QFrame::Sunken);
+    wantedVoltagePrompt  = label(resistorTab,            "Label26",      {3, 40},    bold16,    windowText,   "- Sélectionnez la tension de sortie voulue (de 1,26 à 29,99 V):");
+    tens.label           = label(resistorTab,            "FR22",         {523, 20},  bold16,    black,        "0");
+    volts.label          = label(resistorTab,            "FR21",         {543, 20},  bold16,    black,        "5");
+    decimalMark          = label(resistorTab,            "Label33",      {559, 20},  bold19,    black,        ",");
+    tenths.label         = label(resistorTab,            "FR2A",         {571, 20},  bold16,    black,        "0");
+    hundredths.label     = label(resistorTab,            "FR2B",         {591, 20},  bold16,    black,        "0");
+    voltsUnit            = label(resistorTab,            "Label36",      {619, 20},  bold16,    black,        "Volts");
+    computedR1Caption    = label(resistorTab,            "Label10",      {123, 104}, bold16,    windowText,   "- RESISTANCE R1 OBTENUE PAR CALCULS :");
+    computedR1Result     = result(resistorTab,           "RES2",         {519, 96},  bold24,    navy,         "660,0 ohms");
     //                                                                   position, size     range  start  name for screen readers
-    volts.spinner        = spinner(resistorPage,         "FF21",         {540, 40, 16, 28}, 9,     5,     "Chiffre des unités");
-    tens.spinner         = spinner(resistorPage,         "FF22",         {520, 40, 16, 29}, 2,     0,     "Chiffre des dizaines");
-    tenths.spinner       = spinner(resistorPage,         "FF2A",         {568, 40, 16, 28}, 9,     0,     "Chiffre des dixièmes");
-    hundredths.spinner   = spinner(resistorPage,         "FF2B",         {588, 40, 16, 28}, 9,     0,     "Chiffre des centièmes");
+    volts.spinner        = spinner(resistorTab,          "FF21",         {540, 40, 16, 28}, 9,     5,     "Chiffre des unités");
+    tens.spinner         = spinner(resistorTab,          "FF22",         {520, 40, 16, 29}, 2,     0,     "Chiffre des dizaines");
+    tenths.spinner       = spinner(resistorTab,          "FF2A",         {568, 40, 16, 28}, 9,     0,     "Chiffre des dixièmes");
+    hundredths.spinner   = spinner(resistorTab,          "FF2B",         {588, 40, 16, 28}, 9,     0,     "Chiffre des centièmes");
     // clang-format on
 
     // What screen readers call the boxes and the results: the boxes by the labels above them,
@@ -237,7 +237,7 @@ void MainWindow::createControls() {
     outputVoltageResult->setAccessibleName(QString::fromUtf8("Tension de sortie"));
     computedR1Result->setAccessibleName(QString::fromUtf8("Résistance R1 calculée"));
 
-    pages->setCurrentWidget(resistorPage);
+    pages->setCurrentWidget(resistorTab);
     setTabOrder(pages, multiplierBox);
     setTabOrder(multiplierBox, baseBox);
     setTabOrder(baseBox, volts.spinner);
