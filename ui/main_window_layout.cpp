@@ -185,8 +185,8 @@ void MainWindow::createControls() {
     setFont(regular11);
 
     // clang-format off
-    // Each row: the member that holds the control, its kind and parent, its name (the one tests
-    // and screen-reader relations find it by), then its place, size, font, colour and text.
+    // Each row: the member that holds the control, its kind and parent, its name (the one the
+    // tests find it by, and its id in the web page), then its place, size, font, colour and text.
 
     // The window
     headingFrame         = bevel(this,                   "Bevel7",       {207, 12, 385, 41}, QFrame::Sunken);
