@@ -9,11 +9,11 @@ namespace {
 
 void outputVoltagePagePick(benchmark::State& state) {
     calc::OutputVoltagePage page;
-    page.multiplierChanged(" x 10", ",");
-    std::size_t entry = 0;
+    page.multiplierChanged(1, ",");
+    int entry = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(page.baseChanged(calc::baseTable[entry].text, ","));
-        entry = (entry + 1) % calc::baseTable.size();
+        benchmark::DoNotOptimize(page.baseChanged(entry, ","));
+        entry = (entry + 1) % static_cast<int>(calc::baseTable.size());
     }
 }
 BENCHMARK(outputVoltagePagePick);

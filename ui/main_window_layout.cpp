@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <array>
+#include <string_view>
 
 #include "calc/output_voltage_page.h"
 #include "ui/announcer.h"
@@ -66,11 +67,15 @@ Widget* named(Widget* widget, const char* name) {
     return widget;
 }
 
+QString qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // A label sizes itself to its text and is opaque in its parent's colour.
 template <typename Label = QLabel>
 Label* label(QWidget* parent, const char* name, QPoint position, const QFont& font,
-             const QColor& colour, const char* text) {
-    auto* label = named(new Label(QString::fromUtf8(text), parent), name);
+             const QColor& colour, std::string_view text) {
+    auto* label = named(new Label(qt(text), parent), name);
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     if (colour != windowText) {
@@ -84,7 +89,7 @@ Label* label(QWidget* parent, const char* name, QPoint position, const QFont& fo
 
 // A computed result: a label that screen readers also read as a result.
 ResultLabel* result(QWidget* parent, const char* name, QPoint position, const QFont& font,
-                    const QColor& colour, const char* text) {
+                    const QColor& colour, std::string_view text) {
     return label<ResultLabel>(parent, name, position, font, colour, text);
 }
 
@@ -95,23 +100,22 @@ QFrame* bevel(QWidget* parent, const char* name, QRect geometry, QFrame::Shadow 
     return bevel;
 }
 
+// A box of the entries of a table, that shows the text of one of them, none selected, until the
+// user changes it.
 template <std::size_t N>
-QStringList textsOf(const std::array<calc::TableEntry, N>& table) {
+EntryBox* entryBox(QWidget* parent, const char* name, QRect geometry, const QFont& font,
+                   const QColor& colour, const std::array<calc::TableEntry, N>& table,
+                   int shownEntry) {
     QStringList texts;
     for (const calc::TableEntry& entry : table) {
-        texts << QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size()));
+        texts << qt(entry.text);
     }
-    return texts;
-}
-
-EntryBox* entryBox(QWidget* parent, const char* name, QRect geometry, const QFont& font,
-                   const QColor& colour, const char* startText, const QStringList& entries) {
     auto* box = named(new EntryBox(parent), name);
     box->setFont(font);
     recolour(box, {QPalette::Base, QPalette::Button}, boxGround);
     recolour(box, {QPalette::Text, QPalette::ButtonText}, colour);
     box->setCursor(Qt::PointingHandCursor);
-    box->setEntries(entries, 16, QString::fromUtf8(startText));
+    box->setEntries(texts, 16, texts.at(shownEntry));
     box->setGeometry(geometry);
     return box;
 }
@@ -160,7 +164,8 @@ QFont windowFont() {
     return sansSerif(11);
 }
 
-void MainWindow::createControls() {
+void MainWindow::createControls(const calc::OutputVoltageUpdate& outputVoltageStart,
+                                const calc::ResistorPageUpdate& resistorStart) {
     const QFont regular11 = windowFont();
     const QFont regular13 = sansSerif(13);
     const QFont bold13 = sansSerif(13, Bold);
@@ -198,35 +203,35 @@ void MainWindow::createControls() {
     outputVoltageTab     = page(pages,                   "OngletF",      "--  Tension de sortie  --", "Tension de sortie");
     resistorTab          = page(pages,                   "OngletC",      "--  Résistance R1  --",     "Résistance R1");
 
-    // The output-voltage page
+    // The output-voltage page; the results and the boxes start as the core says
     outputVoltageFrame   = bevel(outputVoltageTab,       "Bevel1",       {487, 92, 142, 37}, QFrame::Raised);
-    outputVoltageResult  = result(outputVoltageTab,      "USORTIE",      {495, 96},  bold24,    navy,         "1,31 V");
+    outputVoltageResult  = result(outputVoltageTab,      "USORTIE",      {495, 96},  bold24,    navy,         outputVoltageStart.outputVoltage);
     outputVoltageCaption = label(outputVoltageTab,       "Label4",       {59, 100},  bold16,    windowText,   "- TENSION DE SORTIE OBTENUE PAR CALCULS :");
     r1Prompt             = label(outputVoltageTab,       "Label1",       {43, 44},   bold16,    windowText,   "- Sélectionnez la valeur de la résistance R1 en ohms :");
     equalsSign           = label(outputVoltageTab,       "Label2",       {637, 40},  bold19,    windowText,   "=");
-    r1Result             = result(outputVoltageTab,      "RES",          {657, 40},  bold16,    windowText,   "10");
+    r1Result             = result(outputVoltageTab,      "RES",          {657, 40},  bold16,    windowText,   outputVoltageStart.r1);
     multiplierHeading    = label(outputVoltageTab,       "Label7",       {549, 24},  regular13, black,        "Multiplicateur");
     baseHeading          = label(outputVoltageTab,       "Label8",       {497, 24},  regular13, black,        "Base");
-    baseBox              = entryBox(outputVoltageTab,    "RBASE1",       {489, 40, 53, 24}, bold13, black,        " 10",  textsOf(calc::baseTable));
-    multiplierBox        = entryBox(outputVoltageTab,    "RMULT1",       {549, 40, 81, 24}, bold13, windowText,   " x 1", textsOf(calc::multiplierTable));
+    baseBox              = entryBox(outputVoltageTab,    "RBASE1",       {489, 40, 53, 24}, bold13, black,      calc::baseTable,       outputVoltageStart.baseEntry);
+    multiplierBox        = entryBox(outputVoltageTab,    "RMULT1",       {549, 40, 81, 24}, bold13, windowText, calc::multiplierTable, outputVoltageStart.multiplierEntry);
 
-    // The resistor page
+    // The resistor page; the digits, the spinners and R1 start as the core says
     computedR1Frame      = bevel(resistorTab,            "Bevel3",       {512, 92, 176, 37}, QFrame::Raised);
     digitsFrame          = bevel(resistorTab,            "Bevel8",       {512, 16, 177, 57}, QFrame::Sunken);
     wantedVoltagePrompt  = label(resistorTab,            "Label26",      {3, 40},    bold16,    windowText,   "- Sélectionnez la tension de sortie voulue (de 1,26 à 29,99 V):");
-    tens.label           = label(resistorTab,            "FR22",         {523, 20},  bold16,    black,        "0");
-    volts.label          = label(resistorTab,            "FR21",         {543, 20},  bold16,    black,        "5");
+    tens.label           = label(resistorTab,            "FR22",         {523, 20},  bold16,    black,        resistorStart.digits.tens);
+    volts.label          = label(resistorTab,            "FR21",         {543, 20},  bold16,    black,        resistorStart.digits.volts);
     decimalMark          = label(resistorTab,            "Label33",      {559, 20},  bold19,    black,        ",");
-    tenths.label         = label(resistorTab,            "FR2A",         {571, 20},  bold16,    black,        "0");
-    hundredths.label     = label(resistorTab,            "FR2B",         {591, 20},  bold16,    black,        "0");
+    tenths.label         = label(resistorTab,            "FR2A",         {571, 20},  bold16,    black,        resistorStart.digits.tenths);
+    hundredths.label     = label(resistorTab,            "FR2B",         {591, 20},  bold16,    black,        resistorStart.digits.hundredths);
     voltsUnit            = label(resistorTab,            "Label36",      {619, 20},  bold16,    black,        "Volts");
     computedR1Caption    = label(resistorTab,            "Label10",      {123, 104}, bold16,    windowText,   "- RESISTANCE R1 OBTENUE PAR CALCULS :");
-    computedR1Result     = result(resistorTab,           "RES2",         {519, 96},  bold24,    navy,         "660,0 ohms");
-    //                                                                   position, size     range  start  name for screen readers
-    volts.spinner        = spinner(resistorTab,          "FF21",         {540, 40, 16, 28}, 9,     5,     "Chiffre des unités");
-    tens.spinner         = spinner(resistorTab,          "FF22",         {520, 40, 16, 29}, 2,     0,     "Chiffre des dizaines");
-    tenths.spinner       = spinner(resistorTab,          "FF2A",         {568, 40, 16, 28}, 9,     0,     "Chiffre des dixièmes");
-    hundredths.spinner   = spinner(resistorTab,          "FF2B",         {588, 40, 16, 28}, 9,     0,     "Chiffre des centièmes");
+    computedR1Result     = result(resistorTab,           "RES2",         {519, 96},  bold24,    navy,         resistorStart.r1);
+    //                                                                   position, size     range  start                             name for screen readers
+    volts.spinner        = spinner(resistorTab,          "FF21",         {540, 40, 16, 28}, 9,     resistorStart.positions.volts,      "Chiffre des unités");
+    tens.spinner         = spinner(resistorTab,          "FF22",         {520, 40, 16, 29}, 2,     resistorStart.positions.tens,       "Chiffre des dizaines");
+    tenths.spinner       = spinner(resistorTab,          "FF2A",         {568, 40, 16, 28}, 9,     resistorStart.positions.tenths,     "Chiffre des dixièmes");
+    hundredths.spinner   = spinner(resistorTab,          "FF2B",         {588, 40, 16, 28}, 9,     resistorStart.positions.hundredths, "Chiffre des centièmes");
     // clang-format on
 
     // What screen readers call the boxes and the results: the boxes by the labels above them,
