@@ -6,7 +6,7 @@ import { Spinner } from "./spinner";
 
 // The digits of the wanted voltage, from the tens to the hundredths: the spinner that sets each
 // and the label that shows it.
-const digits = [
+export const digits = [
     { spinner: "FF22", label: "FR22" },
     { spinner: "FF21", label: "FR21" },
     { spinner: "FF2A", label: "FR2A" },
