@@ -17,6 +17,37 @@
 #define ZORVENT_EXPORT(name)
 #endif
 
+// The calls, one a line: the name it is exported under (zorvent_<name> in C) and its parameters,
+// integers all. What each yields:
+//
+// setDecimalSeparator    nothing; the decimal separator of the reader's language is taken from
+//                        the input area, "," until set
+// baseEntries            the texts of the base box's entries
+// multiplierEntries      the texts of the multiplier box's entries
+// outputVoltagePageAtStart, baseChanged, multiplierChanged
+//                        the output-voltage page as the window opens, or after a change of a box
+//                        to its selected entry, -1 for none: the entries in force of the base and
+//                        of the multiplier; the texts of R1 and of the output voltage
+// baseEntryOnExit, multiplierEntryOnExit
+//                        the entry that a box shows once the focus leaves it with the given entry
+//                        selected, -1 for none
+// resistorPageAtStart, recomputeResistorPage
+//                        the resistor page as the window opens, or after a step of the spinners
+//                        to the dialled positions: the positions of the four spinners, from the
+//                        tens to the hundredths; the texts of the four digits, of R1 and of its
+//                        hint
+#define ZORVENT_CALLS(CALL)                          \
+    CALL(setDecimalSeparator, (int length))          \
+    CALL(baseEntries, (void))                        \
+    CALL(multiplierEntries, (void))                  \
+    CALL(outputVoltagePageAtStart, (void))           \
+    CALL(baseChanged, (int selectedEntry))           \
+    CALL(multiplierChanged, (int selectedEntry))     \
+    CALL(baseEntryOnExit, (int selectedEntry))       \
+    CALL(multiplierEntryOnExit, (int selectedEntry)) \
+    CALL(resistorPageAtStart, (void))                \
+    CALL(recomputeResistorPage, (int tens, int volts, int tenths, int hundredths))
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -26,31 +57,9 @@ ZORVENT_EXPORT(input) char* zorvent_input(void);
 ZORVENT_EXPORT(inputCapacity) int zorvent_inputCapacity(void);
 ZORVENT_EXPORT(output) const char* zorvent_output(void);
 
-// The calls, each on integers. The decimal separator of the reader's language, taken from the
-// input area, "," until set; yields nothing.
-ZORVENT_EXPORT(setDecimalSeparator) int zorvent_setDecimalSeparator(int length);
-
-// The texts of a box's entries.
-ZORVENT_EXPORT(baseEntries) int zorvent_baseEntries(void);
-ZORVENT_EXPORT(multiplierEntries) int zorvent_multiplierEntries(void);
-
-// The output-voltage page as the window opens, or after a change of a box to its selected entry,
-// -1 for none: the entries in force of the base and of the multiplier; the texts of R1 and of the
-// output voltage.
-ZORVENT_EXPORT(outputVoltagePageAtStart) int zorvent_outputVoltagePageAtStart(void);
-ZORVENT_EXPORT(baseChanged) int zorvent_baseChanged(int selectedEntry);
-ZORVENT_EXPORT(multiplierChanged) int zorvent_multiplierChanged(int selectedEntry);
-
-// The entry that a box shows once the focus leaves it with the given entry selected, -1 for none.
-ZORVENT_EXPORT(baseEntryOnExit) int zorvent_baseEntryOnExit(int selectedEntry);
-ZORVENT_EXPORT(multiplierEntryOnExit) int zorvent_multiplierEntryOnExit(int selectedEntry);
-
-// The resistor page as the window opens, or after a step of the spinners to the dialled
-// positions: the positions of the four spinners, from the tens to the hundredths; the texts of
-// the four digits, of R1 and of its hint.
-ZORVENT_EXPORT(resistorPageAtStart) int zorvent_resistorPageAtStart(void);
-ZORVENT_EXPORT(recomputeResistorPage)
-int zorvent_recomputeResistorPage(int tens, int volts, int tenths, int hundredths);
+#define ZORVENT_DECLARE_CALL(name, parameters) ZORVENT_EXPORT(name) int zorvent_##name parameters;
+ZORVENT_CALLS(ZORVENT_DECLARE_CALL)
+#undef ZORVENT_DECLARE_CALL
 
 #ifdef __cplusplus
 }

@@ -1,25 +1,37 @@
 // The calculator's core, calc/ compiled to WebAssembly, behind the C interface of
 // core/binding.h. Every text that the page computes comes from here.
 
-// The module's exports, as core/binding.h declares them: each call returns the length of what it
+// The calls of core/binding.h with the number of their parameters. The module is checked against
+// this list as it is instantiated, which the build does: a call added, removed or changed on one
+// side alone fails the build.
+const calls = {
+    setDecimalSeparator: 1,
+    baseEntries: 0,
+    multiplierEntries: 0,
+    outputVoltagePageAtStart: 0,
+    baseChanged: 1,
+    multiplierChanged: 1,
+    baseEntryOnExit: 1,
+    multiplierEntryOnExit: 1,
+    resistorPageAtStart: 0,
+    recomputeResistorPage: 4,
+} as const;
+
+type Integers<N extends number, Given extends number[] = []> = Given["length"] extends N
+    ? Given
+    : Integers<N, [...Given, number]>;
+
+// The module's exports: its memory, the areas and the calls, each returning the length of what it
 // left in the output area.
-export interface CoreExports {
+export type CoreExports = {
     memory: WebAssembly.Memory;
     _initialize(): void;
     input(): number;
     inputCapacity(): number;
     output(): number;
-    setDecimalSeparator(length: number): number;
-    baseEntries(): number;
-    multiplierEntries(): number;
-    outputVoltagePageAtStart(): number;
-    baseChanged(selectedEntry: number): number;
-    multiplierChanged(selectedEntry: number): number;
-    baseEntryOnExit(selectedEntry: number): number;
-    multiplierEntryOnExit(selectedEntry: number): number;
-    resistorPageAtStart(): number;
-    recomputeResistorPage(tens: number, volts: number, tenths: number, hundredths: number): number;
-}
+} & {
+    [Call in keyof typeof calls]: (...parameters: Integers<(typeof calls)[Call]>) => number;
+};
 
 // The core never reaches the system, but the C library it is linked with names a few system
 // calls: each is answered with an error that stops the module, should one ever be made.
@@ -33,8 +45,28 @@ function importsOf(module: WebAssembly.Module): WebAssembly.Imports {
     return imports;
 }
 
+// The functions the module must export, with the number of their parameters.
+const functions: Record<string, number> = {
+    _initialize: 0,
+    input: 0,
+    inputCapacity: 0,
+    output: 0,
+    ...calls,
+};
+
+function checkExports(exports: WebAssembly.Exports): void {
+    const differences = [...new Set([...Object.keys(exports), ...Object.keys(functions)])]
+        .filter((name) => name !== "memory")
+        .filter((name) => (exports[name] as Function | undefined)?.length !== functions[name])
+        .sort();
+    if (differences.length > 0 || !(exports.memory instanceof WebAssembly.Memory)) {
+        throw new Error(`the core's exports differ from core.ts: ${differences.join(", ")}`);
+    }
+}
+
 export async function instantiateCore(module: WebAssembly.Module): Promise<CoreExports> {
     const instance = await WebAssembly.instantiate(module, importsOf(module));
+    checkExports(instance.exports);
     const exports = instance.exports as unknown as CoreExports;
     exports._initialize();
     return exports;

@@ -64,18 +64,9 @@ Call call(int (*function)(Parameters...)) {
 }
 
 // Every call of the interface, by its exported name.
-const std::map<std::string, Call> calls{
-    {"setDecimalSeparator", call(zorvent_setDecimalSeparator)},
-    {"baseEntries", call(zorvent_baseEntries)},
-    {"multiplierEntries", call(zorvent_multiplierEntries)},
-    {"outputVoltagePageAtStart", call(zorvent_outputVoltagePageAtStart)},
-    {"baseChanged", call(zorvent_baseChanged)},
-    {"multiplierChanged", call(zorvent_multiplierChanged)},
-    {"baseEntryOnExit", call(zorvent_baseEntryOnExit)},
-    {"multiplierEntryOnExit", call(zorvent_multiplierEntryOnExit)},
-    {"resistorPageAtStart", call(zorvent_resistorPageAtStart)},
-    {"recomputeResistorPage", call(zorvent_recomputeResistorPage)},
-};
+#define ZORVENT_NAMED_CALL(name, parameters) {#name, call(zorvent_##name)},
+const std::map<std::string, Call> calls{ZORVENT_CALLS(ZORVENT_NAMED_CALL)};
+#undef ZORVENT_NAMED_CALL
 
 }  // namespace
 
