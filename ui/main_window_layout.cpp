@@ -192,6 +192,8 @@ void MainWindow::createControls(const calc::OutputVoltageUpdate& outputVoltageSt
     // clang-format off
     // Each row: the member that holds the control, its kind and parent, its name (the one the
     // tests find it by, and its id in the web page), then its place, size, font, colour and text.
+    // The web edition's build reads the names, places and sizes of these rows, and the window's
+    // size above, for the web page's style (web/tools/layout_css.ts).
 
     // The window
     headingFrame         = bevel(this,                   "Bevel7",       {207, 12, 385, 41}, QFrame::Sunken);

@@ -1,7 +1,7 @@
 // Builds the site into a folder that any static host can serve as it is: the page, its style,
 // its script, the core's WebAssembly module, the schematic, the manifest, the icons and the
-// service worker. The page is a template: "{{name}}" in it stands for a file's hashed name or a
-// text of the core.
+// service worker. The page and its style are templates: "{{name}}" in them (in the style, within
+// a comment) stands for a file's hashed name, a text of the core or the program's places.
 //
 // usage: tsx tools/build.ts <core.wasm> <site folder>
 import { execFileSync } from "node:child_process";
@@ -13,6 +13,7 @@ import { build, transform } from "esbuild";
 import type { Core } from "../src/core";
 import { digits } from "../src/resistor_page";
 import { loadCore } from "./core_in_node";
+import { layoutCss } from "./layout_css";
 
 const web = fileURLToPath(new URL("..", import.meta.url));
 const root = resolve(web, "..");
@@ -51,13 +52,14 @@ function icon(size: number): Uint8Array {
     return execFileSync("pngquant", ["--speed", "1", "--strip", "16", "-"], { input: drawn });
 }
 
-// The template with each "{{name}}" replaced by its value, turned by `escape`.
+// The template with each "{{name}}", or "/* {{name}} */", replaced by its value, turned by `escape`.
 function fillIn(
     template: string,
     values: Record<string, string>,
     escape = (value: string) => value,
 ): string {
-    return template.replace(/\{\{(\w+)\}\}/g, (_, name: string) => {
+    return template.replace(/\/\* \{\{(\w+)\}\} \*\/|\{\{(\w+)\}\}/g, (_, inComment, key) => {
+        const name: string = inComment ?? key;
         if (!(name in values)) {
             throw new Error(`no value for {{${name}}}`);
         }
@@ -130,10 +132,11 @@ async function main(): Promise<void> {
         return hashed;
     };
 
-    const css = await transform(readFileSync(join(web, "site/style.css"), "utf8"), {
-        loader: "css",
-        minify: true,
+    const template = readFileSync(join(web, "site/index.html"), "utf8");
+    const style = fillIn(readFileSync(join(web, "site/style.css"), "utf8"), {
+        places: layoutCss(root, template),
     });
+    const css = await transform(style, { loader: "css", minify: true });
     const values: Record<string, string> = {
         ...startTexts(await loadCore(wasmPath)),
         style: addHashed("style.css", css.code),
@@ -145,10 +148,7 @@ async function main(): Promise<void> {
     files.set("icon-192.png", icon(192));
     files.set("icon-512.png", icon(512));
     files.set("manifest.webmanifest", readFileSync(join(web, "site/manifest.webmanifest"), "utf8"));
-    files.set(
-        "index.html",
-        fillIn(readFileSync(join(web, "site/index.html"), "utf8"), values, htmlText),
-    );
+    files.set("index.html", fillIn(template, values, htmlText));
 
     const { build, script } = await buildServiceWorker(files);
     files.set("sw.js", script);

@@ -134,6 +134,7 @@ describe("in one column", () => {
 describe("with a mouse and room for the window", () => {
   // The program's places: left and top within the window's client area, or within the page.
   const places: [string, number, number][] = [
+    ["Bevel7", 207, 12],
     ["Label5", 224, 20],
     ["Image1", 33, 68],
     ["PageControl1", 15, 328],
@@ -142,6 +143,7 @@ describe("with a mouse and room for the window", () => {
   ];
   const pagePlaces: Record<keyof typeof pages, [string, number, number][]> = {
     OngletF: [
+      ["Bevel1", 487, 92],
       ["USORTIE", 495, 96],
       ["Label4", 59, 100],
       ["Label1", 43, 44],
@@ -153,6 +155,8 @@ describe("with a mouse and room for the window", () => {
       ["RMULT1-box", 549, 40],
     ],
     OngletC: [
+      ["Bevel3", 512, 92],
+      ["Bevel8", 512, 16],
       ["Label26", 3, 40],
       ["FR22", 523, 20],
       ["FR21", 543, 20],
@@ -169,19 +173,45 @@ describe("with a mouse and room for the window", () => {
     ],
   };
 
+  // The frames' edges are within their sizes.
+  const windowSizes: [string, number, number][] = [
+    ["Bevel7", 385, 41],
+    ["Image1", 717, 237],
+  ];
   const sizes: Record<keyof typeof pages, [string, number, number][]> = {
     OngletF: [
+      ["Bevel1", 142, 37],
       ["RBASE1-box", 53, 24],
       ["RMULT1-box", 81, 24],
       ["OngletF-tab", 380, 37],
     ],
     OngletC: [
+      ["Bevel3", 176, 37],
+      ["Bevel8", 177, 57],
       ["FF21", 16, 28],
       ["FF22", 16, 29],
       ["FF2A", 16, 28],
       ["FF2B", 16, 28],
     ],
   };
+
+  // Each control's left and top from the origin, or its width and height.
+  async function checkPlaces(
+    page: Page,
+    origin: Box,
+    expected: [string, number, number][],
+  ) {
+    for (const [id, left, top] of expected) {
+      const { x, y } = await box(page, id);
+      assert.deepEqual([x - origin.x, y - origin.y], [left, top], id);
+    }
+  }
+  async function checkSizes(page: Page, expected: [string, number, number][]) {
+    for (const [id, width, height] of expected) {
+      const found = await box(page, id);
+      assert.deepEqual([found.width, found.height], [width, height], id);
+    }
+  }
 
   for (const [width, height] of [
     [1280, 800],
@@ -193,22 +223,13 @@ describe("with a mouse and room for the window", () => {
       });
       const client = await box(page, "Form1");
       assert.deepEqual([client.width, client.height], [792, 614]);
-      for (const [id, left, top] of places) {
-        const { x, y } = await box(page, id);
-        assert.deepEqual([x - client.x, y - client.y], [left, top], id);
-      }
+      await checkPlaces(page, client, places);
+      await checkSizes(page, windowSizes);
       for (const shown of ["OngletC", "OngletF"] as const) {
         await page.click(`#${shown}-tab`);
         await checkInView(page, shown);
-        const origin = await box(page, shown);
-        for (const [id, left, top] of pagePlaces[shown]) {
-          const { x, y } = await box(page, id);
-          assert.deepEqual([x - origin.x, y - origin.y], [left, top], id);
-        }
-        for (const [id, width, height] of sizes[shown]) {
-          const found = await box(page, id);
-          assert.deepEqual([found.width, found.height], [width, height], id);
-        }
+        await checkPlaces(page, await box(page, shown), pagePlaces[shown]);
+        await checkSizes(page, sizes[shown]);
       }
       await page.context().close();
     });
