@@ -1,4 +1,4 @@
-// One recompute of each page, as a click or a pick triggers it.
+// One recompute of each page, as a step of a spinner or a pick triggers it.
 
 #include <benchmark/benchmark.h>
 
@@ -9,16 +9,16 @@ namespace {
 
 void outputVoltagePagePick(benchmark::State& state) {
     calc::OutputVoltagePage page;
-    page.multiplierChanged(" x 10", ",");
-    std::size_t entry = 0;
+    page.multiplierChanged(1, ",");
+    int entry = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(page.baseChanged(calc::baseTable[entry].text, ","));
-        entry = (entry + 1) % calc::baseTable.size();
+        benchmark::DoNotOptimize(page.baseChanged(entry, ","));
+        entry = (entry + 1) % static_cast<int>(calc::baseTable.size());
     }
 }
 BENCHMARK(outputVoltagePagePick);
 
-void resistorPageClick(benchmark::State& state) {
+void resistorPageStep(benchmark::State& state) {
     int n = 126;
     for (auto _ : state) {
         const calc::DigitPositions positions{n / 1000, n / 100 % 10, n / 10 % 10, n % 10};
@@ -26,7 +26,7 @@ void resistorPageClick(benchmark::State& state) {
         n = n == 2999 ? 126 : n + 1;
     }
 }
-BENCHMARK(resistorPageClick);
+BENCHMARK(resistorPageStep);
 
 }  // namespace
 

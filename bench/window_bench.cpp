@@ -29,7 +29,7 @@ void firstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(firstFrame<BareWindow>)->Name("bare window")->Unit(benchmark::kMillisecond);
-BENCHMARK(firstFrame<MainWindow>)->Name("Form1")->Unit(benchmark::kMillisecond);
+BENCHMARK(firstFrame<MainWindow>)->Name("program")->Unit(benchmark::kMillisecond);
 
 // Prints the usual table, then the ratio of the two windows' times.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -43,8 +43,9 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        if (seconds.count("bare window") != 0 && seconds.count("Form1") != 0) {
-            std::printf("Form1 / bare window: %.2f\n", seconds["Form1"] / seconds["bare window"]);
+        if (seconds.count("bare window") != 0 && seconds.count("program") != 0) {
+            std::printf("program / bare window: %.2f\n",
+                        seconds["program"] / seconds["bare window"]);
         }
     }
 

@@ -1,26 +1,21 @@
 #include "calc/output_voltage_page.h"
 
-#include <algorithm>
-#include <iterator>
+#include <cstddef>
 
+#include "calc/announcements.h"
 #include "calc/text.h"
 
 namespace calc {
 
 namespace {
 
-template <std::size_t N>
-void lookUp(const std::array<TableEntry, N>& table, std::string_view text, std::int32_t& value) {
-    const auto entry = std::ranges::find(table, text, &TableEntry::text);
-    if (entry != table.end()) {
-        value = entry->value;
+// Makes the entry at the index the one in force, if the table has one there; whether it had.
+bool select(std::size_t entries, int index, int& entryInForce) {
+    if (index < 0 || static_cast<std::size_t>(index) >= entries) {
+        return false;
     }
-}
-
-template <std::size_t N>
-int entryOf(const std::array<TableEntry, N>& table, std::int32_t value) {
-    const auto entry = std::ranges::find(table, value, &TableEntry::value);
-    return static_cast<int>(std::distance(table.begin(), entry));
+    entryInForce = index;
+    return true;
 }
 
 }  // namespace
@@ -37,40 +32,45 @@ std::string outputVoltageText(float voltage, std::string_view decimalSeparator) 
     return twoDecimalText(voltage, decimalSeparator) + " V";
 }
 
-OutputVoltageTexts OutputVoltagePage::baseChanged(std::string_view selectedText,
-                                                  std::string_view decimalSeparator) {
-    baseText = selectedText;
-    lookUp(baseTable, baseText, base);
-    return recompute(decimalSeparator);
+// The window opens with the texts of the start values as they read with a comma.
+OutputVoltageUpdate OutputVoltagePage::start() const {
+    return update(",", false);
 }
 
-OutputVoltageTexts OutputVoltagePage::multiplierChanged(std::string_view selectedText,
-                                                        std::string_view decimalSeparator) {
-    multiplierText = selectedText;
-    lookUp(multiplierTable, multiplierText, multiplier);
-    return recompute(decimalSeparator);
+OutputVoltageUpdate OutputVoltagePage::baseChanged(int selectedEntry,
+                                                   std::string_view decimalSeparator) {
+    const bool picked = select(baseTable.size(), selectedEntry, baseEntry);
+    return update(decimalSeparator, picked);
 }
 
-int OutputVoltagePage::baseEntry() const {
-    return entryOf(baseTable, base);
+OutputVoltageUpdate OutputVoltagePage::multiplierChanged(int selectedEntry,
+                                                         std::string_view decimalSeparator) {
+    const bool picked = select(multiplierTable.size(), selectedEntry, multiplierEntry);
+    return update(decimalSeparator, picked);
 }
 
-int OutputVoltagePage::multiplierEntry() const {
-    return entryOf(multiplierTable, multiplier);
+int OutputVoltagePage::baseEntryOnExit(int selectedEntry) const {
+    return selectedEntry >= 0 ? selectedEntry : baseEntry;
 }
 
-int OutputVoltagePage::baseEntryOnExit(int selectedIndex) const {
-    return selectedIndex >= 0 ? selectedIndex : baseEntry();
+int OutputVoltagePage::multiplierEntryOnExit(int selectedEntry) const {
+    return selectedEntry >= 0 ? selectedEntry : multiplierEntry;
 }
 
-int OutputVoltagePage::multiplierEntryOnExit(int selectedIndex) const {
-    return selectedIndex >= 0 ? selectedIndex : multiplierEntry();
-}
-
-OutputVoltageTexts OutputVoltagePage::recompute(std::string_view decimalSeparator) {
-    r1 = base * multiplier;
-    voltage = outputVoltage(std::int64_t{r1} * 100);
-    return {integerText(r1), outputVoltageText(voltage, decimalSeparator)};
+OutputVoltageUpdate OutputVoltagePage::update(std::string_view decimalSeparator,
+                                              bool picked) const {
+    const std::int32_t r1 = baseTable[static_cast<std::size_t>(baseEntry)].value *
+                            multiplierTable[static_cast<std::size_t>(multiplierEntry)].value;
+    const std::string r1Text = integerText(r1);
+    const std::string voltageText =
+        outputVoltageText(outputVoltage(std::int64_t{r1} * 100), decimalSeparator);
+    const std::string spoken = spokenOutputVoltageResults(r1Text, voltageText);
+    return {.baseEntry = baseEntry,
+            .multiplierEntry = multiplierEntry,
+            .r1 = r1Text,
+            .outputVoltage = voltageText,
+            .spokenResults = spoken,
+            .announcement = picked ? spoken : ""};
 }
 
 }  // namespace calc

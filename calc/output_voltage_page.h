@@ -35,45 +35,50 @@ float outputVoltage(std::int64_t r1Hundredths);
 // The output voltage as two-decimal text and " V", or "Trop forte" from 30 V up.
 std::string outputVoltageText(float voltage, std::string_view decimalSeparator);
 
-// The texts of R1 in ohms and of the output voltage.
-struct OutputVoltageTexts {
+// What the page shows, and what screen readers are told of it.
+struct OutputVoltageUpdate {
+    // The entries of the values in force: the boxes step and open their lists from these,
+    // whatever the user has typed since.
+    int baseEntry;
+    int multiplierEntry;
+    // R1 in ohms and the output voltage.
     std::string r1;
     std::string outputVoltage;
+    // The results as screen readers say them, which also describe the boxes.
+    std::string spokenResults;
+    // What screen readers are told at once: the results after a pick; nothing while the user
+    // types a text that is no entry, which they echo themselves.
+    std::string announcement;
 
-    bool operator==(const OutputVoltageTexts&) const = default;
+    bool operator==(const OutputVoltageUpdate&) const = default;
 };
 
 // The output-voltage page: R1 is composed from a base value and a multiplier, and the page
-// shows R1 and the output voltage it gives.
+// shows R1 and the output voltage it gives. The boxes are known by the index of an entry of
+// their tables, -1 for none.
 class OutputVoltagePage {
 public:
-    // A change of the base box, given the text of its selected entry (empty when none is
-    // selected). A text that is not in the table keeps the base as it is.
-    OutputVoltageTexts baseChanged(std::string_view selectedText,
-                                   std::string_view decimalSeparator);
-    OutputVoltageTexts multiplierChanged(std::string_view selectedText,
-                                         std::string_view decimalSeparator);
+    // The page as the window opens, before any change: the results of the start values, written
+    // with a comma whatever the regional separator.
+    OutputVoltageUpdate start() const;
 
-    // The entries of the values in force: the arrow keys, the wheel and the list step from
-    // these, whatever the user has typed since.
-    int baseEntry() const;
-    int multiplierEntry() const;
+    // A change of the base box, given its selected entry. Without one (the user typing a text
+    // that is no entry) the base stays as it is and the results are written again.
+    OutputVoltageUpdate baseChanged(int selectedEntry, std::string_view decimalSeparator);
+    OutputVoltageUpdate multiplierChanged(int selectedEntry, std::string_view decimalSeparator);
 
     // The entry a box shows once the focus leaves it: the selected one, or, when none is
     // selected, the entry of the value in force, so that the box agrees with the results.
-    int baseEntryOnExit(int selectedIndex) const;
-    int multiplierEntryOnExit(int selectedIndex) const;
+    // Nothing is recomputed.
+    int baseEntryOnExit(int selectedEntry) const;
+    int multiplierEntryOnExit(int selectedEntry) const;
 
 private:
-    OutputVoltageTexts recompute(std::string_view decimalSeparator);
+    OutputVoltageUpdate update(std::string_view decimalSeparator, bool picked) const;
 
-    // The start values, those the window's boxes and results show when it opens.
-    std::int32_t base = 10;
-    std::int32_t multiplier = 1;
-    std::int32_t r1 = 10;
-    std::string baseText;
-    std::string multiplierText;
-    float voltage = 0;
+    // The entries of the values in force, from the start: 10 ohms, times 1.
+    int baseEntry = 0;
+    int multiplierEntry = 0;
 };
 
 }  // namespace calc

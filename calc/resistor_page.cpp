@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/announcements.h"
 #include "calc/standard_values.h"
 #include "calc/text.h"
 
@@ -9,9 +10,16 @@ namespace calc {
 
 namespace {
 
+constexpr DigitPositions startPositions{0, 5, 0, 0};
+
 // Each step is worked at extended precision and kept as a 32-bit float, in this order.
 float stored(long double value) {
     return static_cast<float>(value);
+}
+
+Digits<std::string> digitTexts(DigitPositions positions) {
+    return {integerText(positions.tens), integerText(positions.volts),
+            integerText(positions.tenths), integerText(positions.hundredths)};
 }
 
 }  // namespace
@@ -22,13 +30,21 @@ std::string wantedVoltageText(DigitPositions positions) {
            integerText(positions.hundredths) + " V";
 }
 
-ResistorPageUpdate recomputeResistorPage(DigitPositions positions,
+ResistorPageUpdate resistorPageAtStart(std::string_view decimalSeparator) {
+    ResistorPageUpdate update = recomputeResistorPage(startPositions, decimalSeparator);
+    update.r1 = "660,0 ohms";
+    update.spokenResults = spokenResistorResults(update.positions, update.r1);
+    update.announcement.clear();
+    return update;
+}
+
+ResistorPageUpdate recomputeResistorPage(DigitPositions dialled,
                                          std::string_view decimalSeparator) {
     // The wanted voltage in hundredths of a volt; every partial sum is exact.
-    float wantedVoltage = stored(positions.tens * 1000);
-    wantedVoltage = stored(wantedVoltage + static_cast<long double>(positions.volts * 100));
-    wantedVoltage = stored(wantedVoltage + static_cast<long double>(positions.tenths * 10));
-    wantedVoltage = stored(wantedVoltage + static_cast<long double>(positions.hundredths));
+    float wantedVoltage = stored(dialled.tens * 1000);
+    wantedVoltage = stored(wantedVoltage + static_cast<long double>(dialled.volts * 100));
+    wantedVoltage = stored(wantedVoltage + static_cast<long double>(dialled.tenths * 10));
+    wantedVoltage = stored(wantedVoltage + static_cast<long double>(dialled.hundredths));
 
     const bool raisedToMinimum = wantedVoltage < 126;
     if (raisedToMinimum) {
@@ -37,10 +53,20 @@ ResistorPageUpdate recomputeResistorPage(DigitPositions positions,
     wantedVoltage = stored(wantedVoltage / 100.0L);
     // At 1,26 V or more the difference is about 0.01 or more: the quotients are finite.
     const float r1 = stored(220.0L / (1.25L / (wantedVoltage - 1.25L)));
+
+    ResistorPageUpdate update;
+    update.positions = raisedToMinimum ? minimumPositions : dialled;
+    update.digits = digitTexts(update.positions);
+    update.r1 = twoDecimalText(r1, decimalSeparator) + " ohms";
     // The hint starts from R1 as shown, which has two decimals.
-    const auto r1Hundredths = std::llround(static_cast<long double>(r1) * 100);
-    return {raisedToMinimum, twoDecimalText(r1, decimalSeparator) + " ohms",
-            standardValuesHint(r1Hundredths, decimalSeparator)};
+    update.r1Hint =
+        standardValuesHint(std::llround(static_cast<long double>(r1) * 100), decimalSeparator);
+    update.spokenR1Hint = spokenText(update.r1Hint);
+    // The digits the program moved are heard too: the whole voltage is said, and the raise.
+    update.spokenResults = spokenResistorResults(update.positions, update.r1);
+    update.announcement =
+        raisedToMinimum ? raisedToMinimumAnnouncement(update.spokenResults) : update.spokenResults;
+    return update;
 }
 
 }  // namespace calc

@@ -7,8 +7,11 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent), notification(new Announ
 }
 
 // Screen readers speak a notification when it shows: shown again, it is spoken again, even when
-// the message is the same.
+// the message is the same. An empty message says nothing.
 void Announcer::announce(const QString& message) {
+    if (message.isEmpty()) {
+        return;
+    }
     notification->hide();
     notification->setAccessibleName(message);
     notification->show();

@@ -20,7 +20,6 @@ public:
     void setEntries(const QStringList& texts, int entryHeight, const QString& startText);
 
     int selectedIndex() const { return selected; }
-    QString selectedText() const { return itemText(selected); }
 
     // Selects an entry and shows its text, without raising `changed`.
     void selectIndex(int index);

@@ -6,7 +6,6 @@
 #include <QScreen>
 
 #include "calc/announcements.h"
-#include "calc/text.h"
 #include "ui/announcer.h"
 #include "ui/entry_box.h"
 #include "ui/frame_placement.h"
@@ -15,28 +14,23 @@
 
 namespace {
 
-void write(ResultLabel* label, const std::string& text) {
-    label->setResult(QString::fromStdString(text));
-}
-
-// A hint as the label's tooltip and, its signs in words, as what screen readers read of it.
-void writeHint(ResultLabel* label, const std::string& hint) {
-    label->setHint(QString::fromStdString(hint), QString::fromStdString(calc::spokenText(hint)));
-}
-
-// A digit label shows its spinner's position, sized to it as every label is.
-void showPosition(QLabel* label, const Spinner* spinner) {
-    label->setText(QString::fromStdString(calc::integerText(spinner->position())));
-    label->adjustSize();
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
 }  // namespace
 
+// The controls are created with the texts the core gives for the start; what the layout does not
+// show, the descriptions, R1's hint and the entries in force, follows from the same answers.
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent), decimalSeparator(QLocale::system().decimalPoint().toStdString()) {
-    createControls();
+    const calc::OutputVoltageUpdate outputVoltageAtStart = outputVoltageCalculation.start();
+    const calc::ResistorPageUpdate resistorPageAtStart =
+        calc::resistorPageAtStart(decimalSeparator);
+    createControls(outputVoltageAtStart, resistorPageAtStart);
     connectEvents();
-    setStartState();
+    describeOutputVoltagePage(outputVoltageAtStart);
+    describeResistorPage(resistorPageAtStart);
     placeOnScreen();
 }
 
@@ -46,34 +40,19 @@ void MainWindow::connectEvents() {
     connect(multiplierBox, &EntryBox::changed, this, &MainWindow::recomputeFromMultiplier);
     connect(multiplierBox, &EntryBox::exited, this, &MainWindow::restoreMultiplierEntry);
     for (const Digit* digit : {&tens, &volts, &tenths, &hundredths}) {
-        connect(digit->spinner, &Spinner::clicked, this, [this, digit] { digitStepped(*digit); });
+        connect(digit->spinner, &Spinner::stepped, this, &MainWindow::digitStepped);
         connect(digit->spinner, &Spinner::blocked, this, [this, digit] { digitBlocked(*digit); });
     }
 }
 
-// The output-voltage page holds its start values from the moment the window is built: the boxes
-// take their entries from it.
-void MainWindow::setStartState() {
-    showEntriesInForce();
-    describeOutputVoltagePage(calc::spokenOutputVoltageResults(
-        r1Result->text().toStdString(), outputVoltageResult->text().toStdString()));
-    describeResistorPage(
-        calc::spokenResistorResults(dialledPositions(), computedR1Result->text().toStdString()));
-    // R1 keeps its start text until the first step, but its hint is that of the start voltage.
-    writeHint(computedR1Result,
-              calc::recomputeResistorPage(dialledPositions(), decimalSeparator).r1Hint);
-}
-
 void MainWindow::recomputeFromBase() {
-    const std::string text = baseBox->selectedText().toStdString();
-    showOutputVoltage(outputVoltageCalculation.baseChanged(text, decimalSeparator),
-                      baseBox->selectedIndex() >= 0);
+    showOutputVoltage(
+        outputVoltageCalculation.baseChanged(baseBox->selectedIndex(), decimalSeparator));
 }
 
 void MainWindow::recomputeFromMultiplier() {
-    const std::string text = multiplierBox->selectedText().toStdString();
-    showOutputVoltage(outputVoltageCalculation.multiplierChanged(text, decimalSeparator),
-                      multiplierBox->selectedIndex() >= 0);
+    showOutputVoltage(outputVoltageCalculation.multiplierChanged(multiplierBox->selectedIndex(),
+                                                                 decimalSeparator));
 }
 
 void MainWindow::restoreBaseEntry() {
@@ -91,76 +70,62 @@ void MainWindow::restoreEntry(EntryBox* box, const QLabel* heading, int entry) {
     const QString shown = box->currentText();
     box->selectIndex(entry);
     if (box->currentText() != shown) {
-        announcer->announce(QString::fromStdString(calc::restoredEntryAnnouncement(
-            heading->text().toStdString(), box->currentText().toStdString())));
+        announcer->announce(qt(calc::restoredEntryAnnouncement(heading->text().toStdString(),
+                                                               box->currentText().toStdString())));
     }
 }
 
-// The results are spoken when an entry was picked; while the user types a text that is no entry
-// they stay as they are, and screen readers echo the typing.
-void MainWindow::showOutputVoltage(const calc::OutputVoltageTexts& texts, bool picked) {
-    write(r1Result, texts.r1);
-    write(outputVoltageResult, texts.outputVoltage);
-    showEntriesInForce();
-    const std::string spoken = calc::spokenOutputVoltageResults(texts.r1, texts.outputVoltage);
-    describeOutputVoltagePage(spoken);
-    if (picked) {
-        announcer->announce(QString::fromStdString(spoken));
-    }
+void MainWindow::showOutputVoltage(const calc::OutputVoltageUpdate& update) {
+    r1Result->setResult(qt(update.r1));
+    outputVoltageResult->setResult(qt(update.outputVoltage));
+    describeOutputVoltagePage(update);
+    announcer->announce(qt(update.announcement));
 }
 
-// The results as screen readers say them after a change are also the description of the page's
-// controls, read when one of them takes the focus.
-void MainWindow::describeOutputVoltagePage(const std::string& spoken) {
-    baseBox->setAccessibleDescription(QString::fromStdString(spoken));
-    multiplierBox->setAccessibleDescription(QString::fromStdString(spoken));
+// The boxes step and open their lists from the entries in force, and read the results as their
+// description when one of them takes the focus.
+void MainWindow::describeOutputVoltagePage(const calc::OutputVoltageUpdate& update) {
+    baseBox->setEntryInForce(update.baseEntry);
+    multiplierBox->setEntryInForce(update.multiplierEntry);
+    baseBox->setAccessibleDescription(qt(update.spokenResults));
+    multiplierBox->setAccessibleDescription(qt(update.spokenResults));
 }
 
-// The boxes step and open their lists from the entries of the values in force.
-void MainWindow::showEntriesInForce() {
-    baseBox->setEntryInForce(outputVoltageCalculation.baseEntry());
-    multiplierBox->setEntryInForce(outputVoltageCalculation.multiplierEntry());
-}
-
-void MainWindow::digitStepped(const Digit& digit) {
-    showPosition(digit.label, digit.spinner);
-    recomputeResistorPage();
+void MainWindow::digitStepped() {
+    showResistorPage(
+        calc::recomputeResistorPage({tens.spinner->position(), volts.spinner->position(),
+                                     tenths.spinner->position(), hundredths.spinner->position()},
+                                    decimalSeparator));
 }
 
 void MainWindow::digitBlocked(const Digit& digit) {
     const bool atMaximum = digit.spinner->position() == digit.spinner->maximum();
-    announcer->announce(QString::fromStdString(calc::rangeEndAnnouncement(atMaximum)));
+    announcer->announce(qt(calc::rangeEndAnnouncement(atMaximum)));
 }
 
-void MainWindow::describeResistorPage(const std::string& spoken) {
+void MainWindow::showResistorPage(const calc::ResistorPageUpdate& update) {
+    showDigit(tens, update.positions.tens, update.digits.tens);
+    showDigit(volts, update.positions.volts, update.digits.volts);
+    showDigit(tenths, update.positions.tenths, update.digits.tenths);
+    showDigit(hundredths, update.positions.hundredths, update.digits.hundredths);
+    computedR1Result->setResult(qt(update.r1));
+    describeResistorPage(update);
+    announcer->announce(qt(update.announcement));
+}
+
+// A digit label is sized to its text, as every label is.
+void MainWindow::showDigit(const Digit& digit, int position, const std::string& text) {
+    digit.spinner->setPosition(position);
+    digit.label->setText(qt(text));
+    digit.label->adjustSize();
+}
+
+// R1's hint, its tooltip and description, and the results, the spinners' description.
+void MainWindow::describeResistorPage(const calc::ResistorPageUpdate& update) {
+    computedR1Result->setHint(qt(update.r1Hint), qt(update.spokenR1Hint));
     for (const Digit* digit : {&tens, &volts, &tenths, &hundredths}) {
-        digit->spinner->setAccessibleDescription(QString::fromStdString(spoken));
+        digit->spinner->setAccessibleDescription(qt(update.spokenResults));
     }
-}
-
-calc::DigitPositions MainWindow::dialledPositions() const {
-    return {tens.spinner->position(), volts.spinner->position(), tenths.spinner->position(),
-            hundredths.spinner->position()};
-}
-
-void MainWindow::recomputeResistorPage() {
-    const calc::ResistorPageUpdate update =
-        calc::recomputeResistorPage(dialledPositions(), decimalSeparator);
-    if (update.raisedToMinimum) {
-        volts.spinner->setPosition(calc::minimumPositions.volts);
-        tenths.spinner->setPosition(calc::minimumPositions.tenths);
-        hundredths.spinner->setPosition(calc::minimumPositions.hundredths);
-        for (const Digit* digit : {&volts, &tenths, &hundredths}) {
-            showPosition(digit->label, digit->spinner);
-        }
-    }
-    write(computedR1Result, update.r1);
-    writeHint(computedR1Result, update.r1Hint);
-    // The digits the program moved are heard too: the whole voltage is said, and the raise.
-    const std::string spoken = calc::spokenResistorResults(dialledPositions(), update.r1);
-    describeResistorPage(spoken);
-    announcer->announce(QString::fromStdString(
-        update.raisedToMinimum ? calc::raisedToMinimumAnnouncement(spoken) : spoken));
 }
 
 bool MainWindow::event(QEvent* event) {

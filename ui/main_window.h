@@ -16,7 +16,8 @@ class Spinner;
 class SvgPicture;
 
 // The program's one window: the heading, the schematic, the credits and two pages, one that
-// gives the output voltage for a chosen R1 and one that gives R1 for a wanted voltage.
+// gives the output voltage for a chosen R1 and one that gives R1 for a wanted voltage. Each
+// handler reads its control, asks the core and shows what the core returns.
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -33,9 +34,10 @@ private:
         QLabel* label;
     };
 
-    void createControls();
+    // Every control with its start text, the core's for the results.
+    void createControls(const calc::OutputVoltageUpdate& outputVoltageStart,
+                        const calc::ResistorPageUpdate& resistorStart);
     void connectEvents();
-    void setStartState();
 
     // The output-voltage page
     void recomputeFromBase();
@@ -43,23 +45,22 @@ private:
     void restoreBaseEntry();
     void restoreMultiplierEntry();
     void restoreEntry(EntryBox* box, const QLabel* heading, int entry);
-    void showOutputVoltage(const calc::OutputVoltageTexts& texts, bool picked);
-    void describeOutputVoltagePage(const std::string& spoken);
-    void showEntriesInForce();
+    void showOutputVoltage(const calc::OutputVoltageUpdate& update);
+    void describeOutputVoltagePage(const calc::OutputVoltageUpdate& update);
 
     // The resistor page
-    void digitStepped(const Digit& digit);
+    void digitStepped();
     void digitBlocked(const Digit& digit);
-    void describeResistorPage(const std::string& spoken);
-    void recomputeResistorPage();
-    calc::DigitPositions dialledPositions() const;
+    void showResistorPage(const calc::ResistorPageUpdate& update);
+    static void showDigit(const Digit& digit, int position, const std::string& text);
+    void describeResistorPage(const calc::ResistorPageUpdate& update);
 
     void placeOnScreen();
 
     // The window
     PageControl* pages;
-    QWidget* outputVoltagePage;
-    QWidget* resistorPage;
+    QWidget* outputVoltageTab;
+    QWidget* resistorTab;
     QFrame* headingFrame;
     QLabel* heading;
     SvgPicture* schematic;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <array>
+#include <string_view>
 
 #include "calc/output_voltage_page.h"
 #include "ui/announcer.h"
@@ -21,14 +22,15 @@
 
 namespace {
 
-// The system colours the window was drawn with, as fixed values in the spirit of the classic
-// Windows palette, chosen so that every text keeps a contrast of 4.5:1 or more on its ground.
-const QColor clInactiveCaption(0x7A, 0x96, 0xDF);
-const QColor clBtnFace(0xF0, 0xF0, 0xF0);
-const QColor clBackground(0x00, 0x8B, 0x8B);
-const QColor clWindowText(Qt::black);
-const QColor clBlack(Qt::black);
-const QColor clNavy(0x00, 0x00, 0x80);
+// The window's colours, fixed whatever the desktop's, each text keeping a contrast of 4.5:1 or
+// more on its ground: the window's ground, the buttons' faces, the boxes' ground, the text every
+// control inherits, black set on a text of its own, and the results' navy.
+const QColor windowGround(0x7A, 0x96, 0xDF);
+const QColor buttonFace(0xF0, 0xF0, 0xF0);
+const QColor boxGround(0x00, 0x8B, 0x8B);
+const QColor windowText(Qt::black);
+const QColor black(Qt::black);
+const QColor navy(0x00, 0x00, 0x80);
 
 // The window's font is requested by its name; where it is missing, a free font with the same
 // widths as the one it was laid out with takes its place. Asked once: every font that names a
@@ -65,14 +67,18 @@ Widget* named(Widget* widget, const char* name) {
     return widget;
 }
 
+QString qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // A label sizes itself to its text and is opaque in its parent's colour.
 template <typename Label = QLabel>
 Label* label(QWidget* parent, const char* name, QPoint position, const QFont& font,
-             const QColor& colour, const char* text) {
-    auto* label = named(new Label(QString::fromUtf8(text), parent), name);
+             const QColor& colour, std::string_view text) {
+    auto* label = named(new Label(qt(text), parent), name);
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
-    if (colour != clWindowText) {
+    if (colour != windowText) {
         recolour(label, {QPalette::WindowText}, colour);
     }
     label->setAutoFillBackground(true);
@@ -83,7 +89,7 @@ Label* label(QWidget* parent, const char* name, QPoint position, const QFont& fo
 
 // A computed result: a label that screen readers also read as a result.
 ResultLabel* result(QWidget* parent, const char* name, QPoint position, const QFont& font,
-                    const QColor& colour, const char* text) {
+                    const QColor& colour, std::string_view text) {
     return label<ResultLabel>(parent, name, position, font, colour, text);
 }
 
@@ -94,23 +100,22 @@ QFrame* bevel(QWidget* parent, const char* name, QRect geometry, QFrame::Shadow 
     return bevel;
 }
 
+// A box of the entries of a table, that shows the text of one of them, none selected, until the
+// user changes it.
 template <std::size_t N>
-QStringList textsOf(const std::array<calc::TableEntry, N>& table) {
+EntryBox* entryBox(QWidget* parent, const char* name, QRect geometry, const QFont& font,
+                   const QColor& colour, const std::array<calc::TableEntry, N>& table,
+                   int shownEntry) {
     QStringList texts;
     for (const calc::TableEntry& entry : table) {
-        texts << QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size()));
+        texts << qt(entry.text);
     }
-    return texts;
-}
-
-EntryBox* entryBox(QWidget* parent, const char* name, QRect geometry, const QFont& font,
-                   const QColor& colour, const char* startText, const QStringList& entries) {
     auto* box = named(new EntryBox(parent), name);
     box->setFont(font);
-    recolour(box, {QPalette::Base, QPalette::Button}, clBackground);
+    recolour(box, {QPalette::Base, QPalette::Button}, boxGround);
     recolour(box, {QPalette::Text, QPalette::ButtonText}, colour);
     box->setCursor(Qt::PointingHandCursor);
-    box->setEntries(entries, 16, QString::fromUtf8(startText));
+    box->setEntries(texts, 16, texts.at(shownEntry));
     box->setGeometry(geometry);
     return box;
 }
@@ -159,7 +164,8 @@ QFont windowFont() {
     return sansSerif(11);
 }
 
-void MainWindow::createControls() {
+void MainWindow::createControls(const calc::OutputVoltageUpdate& outputVoltageStart,
+                                const calc::ResistorPageUpdate& resistorStart) {
     const QFont regular11 = windowFont();
     const QFont regular13 = sansSerif(13);
     const QFont bold13 = sansSerif(13, Bold);
@@ -175,57 +181,59 @@ void MainWindow::createControls() {
     setWindowIcon(svgIcon(":/icon.svg"));
     setFixedSize(792, 566);
     // A whole palette of its own, so that a dark desktop theme leaves every text legible.
-    QPalette palette(clBtnFace, clInactiveCaption);
-    palette.setColor(QPalette::WindowText, clWindowText);
-    palette.setColor(QPalette::ButtonText, clWindowText);
-    palette.setColor(QPalette::Text, clWindowText);
+    QPalette palette(buttonFace, windowGround);
+    palette.setColor(QPalette::WindowText, windowText);
+    palette.setColor(QPalette::ButtonText, windowText);
+    palette.setColor(QPalette::Text, windowText);
     palette.setColor(QPalette::Base, Qt::white);
     setPalette(palette);
     setFont(regular11);
 
     // clang-format off
-    // Each row: the member that holds the control, its kind and parent, its name (the one tests
-    // and screen-reader relations find it by), then its place, size, font, colour and text.
+    // Each row: the member that holds the control, its kind and parent, its name (the one the
+    // tests find it by, and its id in the web page), then its place, size, font, colour and text.
+    // The web edition's build reads the names, places and sizes of these rows, and the window's
+    // size above, for the web page's style (web/tools/layout_css.ts).
 
     // The window
     headingFrame         = bevel(this,                   "Bevel7",       {207, 12, 385, 41}, QFrame::Sunken);
-    heading              = label(this,                   "Label5",       {224, 20},  bold19,    clBlack,      "ALIMENTATION VARIABLE A LM317");
-    calculationCredit    = label(this,                   "Label11",      {676, 540}, regular11, clWindowText, "Calcul de LM317");
+    heading              = label(this,                   "Label5",       {224, 20},  bold19,    black,        "ALIMENTATION VARIABLE A LM317");
+    calculationCredit    = label(this,                   "Label11",      {676, 540}, regular11, windowText,   "Calcul de LM317");
     schematic            = picture(this,                 "Image1",       {33, 68}, ":/schematic.svg");
-    programCredit        = label(this,                   "Label3",       {12, 540},  regular11, clWindowText, "ZORVENT " ZORVENT_VERSION);
-    pages                = pageControl(this,             "PageControl1", {15, 328, 767, 185}, 380, boldItalic24, clBlack);
-    outputVoltagePage    = page(pages,                   "OngletF",      "--  Tension de sortie  --", "Tension de sortie");
-    resistorPage         = page(pages,                   "OngletC",      "--  Résistance R1  --",     "Résistance R1");
+    programCredit        = label(this,                   "Label3",       {12, 540},  regular11, windowText,   "ZORVENT " ZORVENT_VERSION);
+    pages                = pageControl(this,             "PageControl1", {15, 328, 767, 185}, 380, boldItalic24, black);
+    outputVoltageTab     = page(pages,                   "OngletF",      "--  Tension de sortie  --", "Tension de sortie");
+    resistorTab          = page(pages,                   "OngletC",      "--  Résistance R1  --",     "Résistance R1");
 
-    // The output-voltage page
-    outputVoltageFrame   = bevel(outputVoltagePage,      "Bevel1",       {487, 92, 142, 37}, QFrame::Raised);
-    outputVoltageResult  = result(outputVoltagePage,     "USORTIE",      {495, 96},  bold24,    clNavy,       "1,31 V");
-    outputVoltageCaption = label(outputVoltagePage,      "Label4",       {59, 100},  bold16,    clWindowText, "- TENSION DE SORTIE OBTENUE PAR CALCULS :");
-    r1Prompt             = label(outputVoltagePage,      "Label1",       {43, 44},   bold16,    clWindowText, "- Sélectionnez la valeur de la résistance R1 en ohms :");
-    equalsSign           = label(outputVoltagePage,      "Label2",       {637, 40},  bold19,    clWindowText, "=");
-    r1Result             = result(outputVoltagePage,     "RES",          {657, 40},  bold16,    clWindowText, "10");
-    multiplierHeading    = label(outputVoltagePage,      "Label7",       {549, 24},  regular13, clBlack,      "Multiplicateur");
-    baseHeading          = label(outputVoltagePage,      "Label8",       {497, 24},  regular13, clBlack,      "Base");
-    baseBox              = entryBox(outputVoltagePage,   "RBASE1",       {489, 40, 53, 24}, bold13, clBlack,      " 10",  textsOf(calc::baseTable));
-    multiplierBox        = entryBox(outputVoltagePage,   "RMULT1",       {549, 40, 81, 24}, bold13, clWindowText, " x 1", textsOf(calc::multiplierTable));
+    // The output-voltage page; the results and the boxes start as the core says
+    outputVoltageFrame   = bevel(outputVoltageTab,       "Bevel1",       {487, 92, 142, 37}, QFrame::Raised);
+    outputVoltageResult  = result(outputVoltageTab,      "USORTIE",      {495, 96},  bold24,    navy,         outputVoltageStart.outputVoltage);
+    outputVoltageCaption = label(outputVoltageTab,       "Label4",       {59, 100},  bold16,    windowText,   "- TENSION DE SORTIE OBTENUE PAR CALCULS :");
+    r1Prompt             = label(outputVoltageTab,       "Label1",       {43, 44},   bold16,    windowText,   "- Sélectionnez la valeur de la résistance R1 en ohms :");
+    equalsSign           = label(outputVoltageTab,       "Label2",       {637, 40},  bold19,    windowText,   "=");
+    r1Result             = result(outputVoltageTab,      "RES",          {657, 40},  bold16,    windowText,   outputVoltageStart.r1);
+    multiplierHeading    = label(outputVoltageTab,       "Label7",       {549, 24},  regular13, black,        "Multiplicateur");
+    baseHeading          = label(outputVoltageTab,       "Label8",       {497, 24},  regular13, black,        "Base");
+    baseBox              = entryBox(outputVoltageTab,    "RBASE1",       {489, 40, 53, 24}, bold13, black,      calc::baseTable,       outputVoltageStart.baseEntry);
+    multiplierBox        = entryBox(outputVoltageTab,    "RMULT1",       {549, 40, 81, 24}, bold13, windowText, calc::multiplierTable, outputVoltageStart.multiplierEntry);
 
-    // The resistor page
-    computedR1Frame      = bevel(resistorPage,           "Bevel3",       {512, 92, 176, 37}, QFrame::Raised);
-    digitsFrame          = bevel(resistorPage,           "Bevel8",       {512, 16, 177, 57}, QFrame::Sunken);
-    wantedVoltagePrompt  = label(resistorPage,           "Label26",      {3, 40},    bold16,    clWindowText, "- Sélectionnez la tension de sortie voulue (de 1,26 à 29,99 V):");
-    tens.label           = label(resistorPage,           "FR22",         {523, 20},  bold16,    clBlack,      "0");
-    volts.label          = label(resistorPage,           "FR21",         {543, 20},  bold16,    clBlack,      "5");
-    decimalMark          = label(resistorPage,           "Label33",      {559, 20},  bold19,    clBlack,      ",");
-    tenths.label         = label(resistorPage,           "FR2A",         {571, 20},  bold16,    clBlack,      "0");
-    hundredths.label     = label(resistorPage,           "FR2B",         {591, 20},  bold16,    clBlack,      "0");
-    voltsUnit            = label(resistorPage,           "Label36",      {619, 20},  bold16,    clBlack,      "Volts");
-    computedR1Caption    = label(resistorPage,           "Label10",      {123, 104}, bold16,    clWindowText, "- RESISTANCE R1 OBTENUE PAR CALCULS :");
-    computedR1Result     = result(resistorPage,          "RES2",         {519, 96},  bold24,    clNavy,       "660,0 ohms");
-    //                                                                   position, size     range  start  name for screen readers
-    volts.spinner        = spinner(resistorPage,         "FF21",         {540, 40, 16, 28}, 9,     5,     "Chiffre des unités");
-    tens.spinner         = spinner(resistorPage,         "FF22",         {520, 40, 16, 29}, 2,     0,     "Chiffre des dizaines");
-    tenths.spinner       = spinner(resistorPage,         "FF2A",         {568, 40, 16, 28}, 9,     0,     "Chiffre des dixièmes");
-    hundredths.spinner   = spinner(resistorPage,         "FF2B",         {588, 40, 16, 28}, 9,     0,     "Chiffre des centièmes");
+    // The resistor page; the digits, the spinners and R1 start as the core says
+    computedR1Frame      = bevel(resistorTab,            "Bevel3",       {512, 92, 176, 37}, QFrame::Raised);
+    digitsFrame          = bevel(resistorTab,            "Bevel8",       {512, 16, 177, 57}, QFrame::Sunken);
+    wantedVoltagePrompt  = label(resistorTab,            "Label26",      {3, 40},    bold16,    windowText,   "- Sélectionnez la tension de sortie voulue (de 1,26 à 29,99 V):");
+    tens.label           = label(resistorTab,            "FR22",         {523, 20},  bold16,    black,        resistorStart.digits.tens);
+    volts.label          = label(resistorTab,            "FR21",         {543, 20},  bold16,    black,        resistorStart.digits.volts);
+    decimalMark          = label(resistorTab,            "Label33",      {559, 20},  bold19,    black,        ",");
+    tenths.label         = label(resistorTab,            "FR2A",         {571, 20},  bold16,    black,        resistorStart.digits.tenths);
+    hundredths.label     = label(resistorTab,            "FR2B",         {591, 20},  bold16,    black,        resistorStart.digits.hundredths);
+    voltsUnit            = label(resistorTab,            "Label36",      {619, 20},  bold16,    black,        "Volts");
+    computedR1Caption    = label(resistorTab,            "Label10",      {123, 104}, bold16,    windowText,   "- RESISTANCE R1 OBTENUE PAR CALCULS :");
+    computedR1Result     = result(resistorTab,           "RES2",         {519, 96},  bold24,    navy,         resistorStart.r1);
+    //                                                                   position, size     range  start                             name for screen readers
+    volts.spinner        = spinner(resistorTab,          "FF21",         {540, 40, 16, 28}, 9,     resistorStart.positions.volts,      "Chiffre des unités");
+    tens.spinner         = spinner(resistorTab,          "FF22",         {520, 40, 16, 29}, 2,     resistorStart.positions.tens,       "Chiffre des dizaines");
+    tenths.spinner       = spinner(resistorTab,          "FF2A",         {568, 40, 16, 28}, 9,     resistorStart.positions.tenths,     "Chiffre des dixièmes");
+    hundredths.spinner   = spinner(resistorTab,          "FF2B",         {588, 40, 16, 28}, 9,     resistorStart.positions.hundredths, "Chiffre des centièmes");
     // clang-format on
 
     // What screen readers call the boxes and the results: the boxes by the labels above them,
@@ -236,7 +244,7 @@ void MainWindow::createControls() {
     outputVoltageResult->setAccessibleName(QString::fromUtf8("Tension de sortie"));
     computedR1Result->setAccessibleName(QString::fromUtf8("Résistance R1 calculée"));
 
-    pages->setCurrentWidget(resistorPage);
+    pages->setCurrentWidget(resistorTab);
     setTabOrder(pages, multiplierBox);
     setTabOrder(multiplierBox, baseBox);
     setTabOrder(baseBox, volts.spinner);

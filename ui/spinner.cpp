@@ -95,7 +95,7 @@ void Spinner::mousePressEvent(QMouseEvent* event) {
     // Steps on the press, like the native control, then repeats while the button is held. The
     // second press of a double-click comes as a double-click event, which QWidget hands on to
     // here, so quick clicks lose no step. The timer is started before the step, so that a slot of
-    // clicked() that disables or hides the widget stops it for good.
+    // stepped() that disables or hides the widget stops it for good.
     m_held = arrowAt(event->position().toPoint());
     m_heldUnderPointer = true;
     m_repeatTimer.start(kRepeatDelayMs);
@@ -156,7 +156,7 @@ void Spinner::wheelEvent(QWheelEvent* event) {
 
 bool Spinner::event(QEvent* event) {
     // The release never reaches a hidden or disabled widget, nor a window that lost the activation
-    // to a modal dialog (one opened from clicked(), say): the arrow must not go on repeating by
+    // to a modal dialog (one opened from stepped(), say): the arrow must not go on repeating by
     // itself.
     if (event->type() == QEvent::Hide || event->type() == QEvent::WindowDeactivate ||
         (event->type() == QEvent::EnabledChange && !isEnabled())) {
@@ -196,7 +196,7 @@ void Spinner::step(Arrow arrow) {
         return;
     }
     changePosition(m_position + (arrow == Arrow::Up ? 1 : -1));
-    emit clicked();
+    emit stepped();
 }
 
 void Spinner::changePosition(int position) {

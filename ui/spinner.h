@@ -6,8 +6,9 @@
 #include "ui/wheel_notches.h"
 
 // A pair of arrow buttons without an edit field, stacked vertically: the upper arrow raises the
-// position by one, the lower arrow lowers it, within a range and without wrapping around. The
-// window shows the value itself, so it only listens to clicked().
+// position by one, the lower arrow lowers it, within a range and without wrapping around. It
+// shows no value: the window hears of each step of the user through stepped() or blocked() and
+// shows the digit itself.
 class Spinner : public QWidget {
     Q_OBJECT
 
@@ -24,8 +25,8 @@ public:
     // is clamped into the new range; nothing is raised.
     void setRange(int minimum, int maximum);
 
-    // A step as the user makes it (through assistive technology, say): raises clicked() when it
-    // moves the position, nothing at a range end.
+    // A step as the user makes it (through assistive technology, say): raises stepped() when it
+    // moves the position, blocked() at a range end.
     void stepUp() { step(Arrow::Up); }
     void stepDown() { step(Arrow::Down); }
 
@@ -33,8 +34,8 @@ public:
 
 signals:
     // Raised after each step of the user (click, auto-repeat, arrow key, wheel notch, assistive
-    // technology) that moved the position by one; a step blocked by a range end raises nothing.
-    void clicked();
+    // technology) that moved the position by one.
+    void stepped();
     // Raised for a step of the user that a range end blocked; a held arrow repeats without it.
     void blocked();
 

@@ -37,7 +37,7 @@ struct Subject {
 // The bare window comes first: every ratio is to it.
 constexpr std::array subjects{Subject{"bare window", "startup_bare_window"},
                               Subject{"texts only", "startup_text_window"},
-                              Subject{"Form1", "startup_program_window"}};
+                              Subject{"program", "startup_program_window"}};
 
 // The desktop a session announces; the plain session announces none.
 struct Session {

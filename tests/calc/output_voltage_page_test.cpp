@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,36 +12,71 @@
 namespace calc {
 
 // Readable failure messages.
-void PrintTo(const OutputVoltageTexts& texts, std::ostream* out) {
-    *out << "{r1 \"" << texts.r1 << "\", outputVoltage \"" << texts.outputVoltage << "\"}";
+void PrintTo(const OutputVoltageUpdate& update, std::ostream* out) {
+    *out << "{entries " << update.baseEntry << ", " << update.multiplierEntry << ", r1 \""
+         << update.r1 << "\", outputVoltage \"" << update.outputVoltage << "\", spoken \""
+         << update.spokenResults << "\", announcement \"" << update.announcement << "\"}";
 }
 
 }  // namespace calc
 
 namespace {
 
-using calc::OutputVoltageTexts;
+// The two results a change shows, for the tests of the arithmetic.
+struct Results {
+    std::string r1;
+    std::string outputVoltage;
+
+    bool operator==(const Results&) const = default;
+};
+
+void PrintTo(const Results& results, std::ostream* out) {
+    *out << "{r1 \"" << results.r1 << "\", outputVoltage \"" << results.outputVoltage << "\"}";
+}
+
+Results resultsOf(const calc::OutputVoltageUpdate& update) {
+    return {update.r1, update.outputVoltage};
+}
+
+// The index of the entry with this text: the tests name entries as the user sees them.
+template <std::size_t N>
+int entry(const std::array<calc::TableEntry, N>& table, std::string_view text) {
+    const auto found = std::ranges::find(table, text, &calc::TableEntry::text);
+    EXPECT_NE(found, table.end()) << '"' << text << "\" is no entry";
+    return static_cast<int>(found - table.begin());
+}
+
+int base(std::string_view text) {
+    return entry(calc::baseTable, text);
+}
+
+int multiplier(std::string_view text) {
+    return entry(calc::multiplierTable, text);
+}
 
 // Every R1 of the lists, picked in either order: the last pick yields the texts, checked against
 // the integer expectation.
 TEST(OutputVoltagePage, EveryR1OfTheTable) {
     for (const bool multiplierFirst : {true, false}) {
         const std::string separator = multiplierFirst ? "," : ".";
-        for (const auto& base : calc::baseTable) {
-            for (const auto& multiplier : calc::multiplierTable) {
+        for (int b = 0; b < static_cast<int>(calc::baseTable.size()); ++b) {
+            for (int m = 0; m < static_cast<int>(calc::multiplierTable.size()); ++m) {
                 calc::OutputVoltagePage page;
                 if (multiplierFirst) {
-                    page.multiplierChanged(multiplier.text, separator);
+                    page.multiplierChanged(m, separator);
                 } else {
-                    page.baseChanged(base.text, separator);
+                    page.baseChanged(b, separator);
                 }
-                const OutputVoltageTexts texts =
-                    multiplierFirst ? page.baseChanged(base.text, separator)
-                                    : page.multiplierChanged(multiplier.text, separator);
-                const long long r1 = base.value * multiplier.value;
-                EXPECT_EQ(texts, (OutputVoltageTexts{std::to_string(r1),
-                                                     expected::outputVoltageText(r1, separator)}))
+                const calc::OutputVoltageUpdate update = multiplierFirst
+                                                             ? page.baseChanged(b, separator)
+                                                             : page.multiplierChanged(m, separator);
+                const long long r1 = calc::baseTable[static_cast<std::size_t>(b)].value *
+                                     calc::multiplierTable[static_cast<std::size_t>(m)].value;
+                EXPECT_EQ(resultsOf(update),
+                          (Results{std::to_string(r1), expected::outputVoltageText(r1, separator)}))
                     << "R1 = " << r1 << (multiplierFirst ? ", multiplier first" : ", base first");
+                EXPECT_EQ(update.baseEntry, b);
+                EXPECT_EQ(update.multiplierEntry, m);
             }
         }
     }
@@ -48,59 +84,81 @@ TEST(OutputVoltagePage, EveryR1OfTheTable) {
 
 TEST(OutputVoltagePage, TooHighExactlyFrom5100Ohms) {
     calc::OutputVoltagePage page;
-    page.multiplierChanged(" x 100", ",");
-    EXPECT_EQ(page.baseChanged(" 47", ","), (OutputVoltageTexts{"4700", "27,95 V"}));
-    EXPECT_EQ(page.baseChanged(" 51", ","), (OutputVoltageTexts{"5100", "Trop forte"}));
-    EXPECT_EQ(page.baseChanged(" 91", ","), (OutputVoltageTexts{"9100", "Trop forte"}));
+    page.multiplierChanged(multiplier(" x 100"), ",");
+    EXPECT_EQ(resultsOf(page.baseChanged(base(" 47"), ",")), (Results{"4700", "27,95 V"}));
+    EXPECT_EQ(resultsOf(page.baseChanged(base(" 51"), ",")), (Results{"5100", "Trop forte"}));
+    EXPECT_EQ(resultsOf(page.baseChanged(base(" 91"), ",")), (Results{"9100", "Trop forte"}));
 }
 
-// A sequence of picks, each with the texts it must leave; "base:" or "mult:" says which box.
-struct Pick {
+// A sequence of changes, each with the results it must leave: a change of the base box or of the
+// multiplier box to an entry, -1 for none.
+struct Change {
     bool base;
-    std::string text;
-    OutputVoltageTexts expected;
+    int entry;
+    Results expected;
 };
 
-void play(const std::vector<Pick>& picks) {
+void play(const std::vector<Change>& changes) {
     calc::OutputVoltagePage page;
-    for (const Pick& pick : picks) {
-        const OutputVoltageTexts texts =
-            pick.base ? page.baseChanged(pick.text, ",") : page.multiplierChanged(pick.text, ",");
-        EXPECT_EQ(texts, pick.expected)
-            << (pick.base ? "base " : "multiplier ") << '"' << pick.text << '"';
+    for (const Change& change : changes) {
+        const calc::OutputVoltageUpdate update = change.base
+                                                     ? page.baseChanged(change.entry, ",")
+                                                     : page.multiplierChanged(change.entry, ",");
+        EXPECT_EQ(resultsOf(update), change.expected)
+            << (change.base ? "base " : "multiplier ") << change.entry;
     }
 }
 
 TEST(OutputVoltagePage, WorkedExamples) {
-    play({{true, " 33", {"33", "1,44 V"}},
-          {false, " x 10", {"330", "3,13 V"}},
-          {false, " x 100", {"3300", "20,00 V"}}});
-    play({{false, " x 100", {"1000", "6,93 V"}}, {true, " 51", {"5100", "Trop forte"}}});
-    play({{true, " 22", {"22", "1,38 V"}}, {false, " x 10", {"220", "2,50 V"}}});
-    play({{true, " 11", {"11", "1,31 V"}}, {false, " x 10", {"110", "1,88 V"}}});
+    play({{true, base(" 33"), {"33", "1,44 V"}},
+          {false, multiplier(" x 10"), {"330", "3,13 V"}},
+          {false, multiplier(" x 100"), {"3300", "20,00 V"}}});
+    play({{false, multiplier(" x 100"), {"1000", "6,93 V"}},
+          {true, base(" 51"), {"5100", "Trop forte"}}});
+    play({{true, base(" 22"), {"22", "1,38 V"}}, {false, multiplier(" x 10"), {"220", "2,50 V"}}});
+    play({{true, base(" 11"), {"11", "1,31 V"}}, {false, multiplier(" x 10"), {"110", "1,88 V"}}});
 }
 
-TEST(OutputVoltagePage, TextNotInTheTableKeepsTheValue) {
-    play({{true, " 47", {"47", "1,52 V"}},
-          {true, "", {"47", "1,52 V"}},
-          {true, "47", {"47", "1,52 V"}},
-          {true, " 47 ", {"47", "1,52 V"}},
-          {true, "  47", {"47", "1,52 V"}},
-          {false, " X 10", {"47", "1,52 V"}},
-          {false, "x 10", {"47", "1,52 V"}},
-          {false, "", {"47", "1,52 V"}},
-          {false, " x 10", {"470", "3,92 V"}}});
+// No entry selected, or an index past either end of a table, keeps the value; the results are
+// written again as they were.
+TEST(OutputVoltagePage, NoEntryKeepsTheValue) {
+    play({{true, base(" 47"), {"47", "1,52 V"}},
+          {true, -1, {"47", "1,52 V"}},
+          {true, -2, {"47", "1,52 V"}},
+          {true, 24, {"47", "1,52 V"}},
+          {false, 3, {"47", "1,52 V"}},
+          {false, -1, {"47", "1,52 V"}},
+          {false, multiplier(" x 10"), {"470", "3,92 V"}}});
 }
 
 TEST(OutputVoltagePage, FirstChangeWithoutEntryComputesTheStartValues) {
-    play({{true, "", {"10", "1,31 V"}}});
-    play({{false, "", {"10", "1,31 V"}}});
+    play({{true, -1, {"10", "1,31 V"}}});
+    play({{false, -1, {"10", "1,31 V"}}});
 }
 
 TEST(OutputVoltagePage, SeparatorIsTheGivenOne) {
     calc::OutputVoltagePage page;
-    EXPECT_EQ(page.baseChanged(" 33", "\u066B").outputVoltage, "1\u066B44 V");
-    EXPECT_EQ(page.multiplierChanged(" x 10", ".").outputVoltage, "3.13 V");
+    EXPECT_EQ(page.baseChanged(base(" 33"), "\u066B").outputVoltage, "1\u066B44 V");
+    EXPECT_EQ(page.multiplierChanged(multiplier(" x 10"), ".").outputVoltage, "3.13 V");
+}
+
+// The window opens on the texts of 10 ohms times 1, with a comma, before any change.
+TEST(OutputVoltagePage, StartsAtTheFirstEntries) {
+    EXPECT_EQ(calc::OutputVoltagePage().start(),
+              (calc::OutputVoltageUpdate{0, 0, "10", "1,31 V", "R1 10 ohms, 1,31 V", ""}));
+}
+
+// A pick is said at once; a change without an entry only describes the boxes, and the entries
+// in force stay those of the values.
+TEST(OutputVoltagePage, APickIsAnnouncedTypingIsNot) {
+    calc::OutputVoltagePage page;
+    EXPECT_EQ(page.baseChanged(base(" 47"), ","),
+              (calc::OutputVoltageUpdate{16, 0, "47", "1,52 V", "R1 47 ohms, 1,52 V",
+                                         "R1 47 ohms, 1,52 V"}));
+    EXPECT_EQ(page.multiplierChanged(-1, "."),
+              (calc::OutputVoltageUpdate{16, 0, "47", "1.52 V", "R1 47 ohms, 1.52 V", ""}));
+    EXPECT_EQ(page.multiplierChanged(multiplier(" x 100"), ",").announcement,
+              "R1 4700 ohms, 27,95 V");
 }
 
 TEST(OutputVoltagePage, LeavingABoxWithoutEntryShowsTheEntryInForce) {
@@ -108,22 +166,22 @@ TEST(OutputVoltagePage, LeavingABoxWithoutEntryShowsTheEntryInForce) {
     EXPECT_EQ(page.baseEntryOnExit(-1), 0);
     EXPECT_EQ(page.multiplierEntryOnExit(-1), 0);
 
-    page.baseChanged(" 47", ",");
+    page.baseChanged(base(" 47"), ",");
     EXPECT_EQ(page.baseEntryOnExit(-1), 16);
     EXPECT_EQ(page.multiplierEntryOnExit(-1), 0);
 
-    page.multiplierChanged(" x 100", ",");
+    page.multiplierChanged(multiplier(" x 100"), ",");
     EXPECT_EQ(page.baseEntryOnExit(-1), 16);
     EXPECT_EQ(page.multiplierEntryOnExit(-1), 2);
 
-    // A text that matches nothing leaves the entry in force where it was.
-    page.baseChanged("", ",");
+    // A change without an entry leaves the entry in force where it was.
+    page.baseChanged(-1, ",");
     EXPECT_EQ(page.baseEntryOnExit(-1), 16);
 }
 
 TEST(OutputVoltagePage, LeavingABoxWithAnEntryKeepsIt) {
     calc::OutputVoltagePage page;
-    page.baseChanged(" 47", ",");
+    page.baseChanged(base(" 47"), ",");
     EXPECT_EQ(page.baseEntryOnExit(16), 16);
     EXPECT_EQ(page.multiplierEntryOnExit(1), 1);
 }

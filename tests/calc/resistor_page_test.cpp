@@ -5,13 +5,14 @@
 #include <ostream>
 #include <string>
 
+#include "calc/text.h"
 #include "expected.h"
 
 namespace calc {
 
 // Readable failure messages.
-void PrintTo(const ResistorPageUpdate& update, std::ostream* out) {
-    *out << "{raised " << update.raisedToMinimum << ", r1 \"" << update.r1 << "\"}";
+void PrintTo(const DigitPositions& positions, std::ostream* out) {
+    *out << positions.tens << positions.volts << ',' << positions.tenths << positions.hundredths;
 }
 
 }  // namespace calc
@@ -19,12 +20,25 @@ void PrintTo(const ResistorPageUpdate& update, std::ostream* out) {
 namespace {
 
 using calc::DigitPositions;
-using calc::ResistorPageUpdate;
 
-// The page's own texts; standard_values_test.cpp checks the hint.
-ResistorPageUpdate withoutHint(ResistorPageUpdate update) {
-    update.r1Hint.clear();
-    return update;
+// What a step shows on screen, for the tests of the arithmetic and of the raise; the spoken
+// texts have tests of their own below, the hint in standard_values_test.cpp.
+struct Shown {
+    DigitPositions positions;
+    std::string r1;
+
+    bool operator==(const Shown&) const = default;
+};
+
+void PrintTo(const Shown& shown, std::ostream* out) {
+    *out << "{";
+    calc::PrintTo(shown.positions, out);
+    *out << ", r1 \"" << shown.r1 << "\"}";
+}
+
+Shown shownAfter(DigitPositions dialled, std::string_view separator) {
+    const calc::ResistorPageUpdate update = calc::recomputeResistorPage(dialled, separator);
+    return {update.positions, update.r1};
 }
 
 // The wanted voltage read out whole, for every position of the spinners: the volts without
@@ -38,6 +52,8 @@ TEST(ResistorPage, WantedVoltageTextForEveryPosition) {
     }
 }
 
+// Every position of the spinners: R1 by the integer expectation, the spinners where they were
+// dialled or, below the lowest voltage, at 01,26, and each digit's text its position.
 TEST(ResistorPage, EverySpinnerCombination) {
     for (const std::string separator : {",", "."}) {
         for (int tens = 0; tens <= 2; ++tens) {
@@ -45,11 +61,20 @@ TEST(ResistorPage, EverySpinnerCombination) {
                 for (int tenths = 0; tenths <= 9; ++tenths) {
                     for (int hundredths = 0; hundredths <= 9; ++hundredths) {
                         const long long n = tens * 1000 + volts * 100 + tenths * 10 + hundredths;
-                        const ResistorPageUpdate wanted{n < expected::lowestWantedVoltage,
-                                                        expected::resistorText(n, separator)};
-                        EXPECT_EQ(withoutHint(calc::recomputeResistorPage(
-                                      {tens, volts, tenths, hundredths}, separator)),
-                                  wanted)
+                        const DigitPositions dialled{tens, volts, tenths, hundredths};
+                        const calc::ResistorPageUpdate update =
+                            calc::recomputeResistorPage(dialled, separator);
+                        const DigitPositions shown = n < expected::lowestWantedVoltage
+                                                         ? DigitPositions{0, 1, 2, 6}
+                                                         : dialled;
+                        EXPECT_EQ((Shown{update.positions, update.r1}),
+                                  (Shown{shown, expected::resistorText(n, separator)}))
+                            << "n = " << n;
+                        EXPECT_EQ(
+                            update.digits,
+                            (calc::Digits<std::string>{
+                                std::to_string(shown.tens), std::to_string(shown.volts),
+                                std::to_string(shown.tenths), std::to_string(shown.hundredths)}))
                             << "n = " << n;
                     }
                 }
@@ -59,35 +84,66 @@ TEST(ResistorPage, EverySpinnerCombination) {
 }
 
 TEST(ResistorPage, MinimumPositionsReadTheLowestVoltage) {
-    EXPECT_EQ(withoutHint(calc::recomputeResistorPage(calc::minimumPositions, ",")),
-              (ResistorPageUpdate{false, "1,76 ohms"}));
+    EXPECT_EQ(shownAfter(calc::minimumPositions, ","),
+              (Shown{calc::minimumPositions, "1,76 ohms"}));
 }
 
 struct Example {
-    DigitPositions positions;
+    DigitPositions dialled;
     const char* separator;
-    ResistorPageUpdate expected;
+    Shown expected;
 };
 
 TEST(ResistorPage, WorkedExamples) {
     const Example examples[] = {
-        {{0, 1, 2, 6}, ",", {false, "1,76 ohms"}},
-        {{0, 2, 0, 0}, ",", {false, "132,00 ohms"}},
-        {{0, 5, 0, 0}, ",", {false, "660,00 ohms"}},
-        {{0, 5, 0, 1}, ",", {false, "661,76 ohms"}},
-        {{1, 0, 0, 0}, ",", {false, "1540,00 ohms"}},
-        {{2, 9, 9, 9}, ",", {false, "5058,24 ohms"}},
-        {{0, 1, 2, 5}, ",", {true, "1,76 ohms"}},
-        {{0, 0, 0, 0}, ",", {true, "1,76 ohms"}},
-        {{0, 5, 0, 0}, ".", {false, "660.00 ohms"}},
-        {{0, 5, 0, 0}, "\u066B", {false, "660\u066B00 ohms"}},
+        {{0, 1, 2, 6}, ",", {{0, 1, 2, 6}, "1,76 ohms"}},
+        {{0, 2, 0, 0}, ",", {{0, 2, 0, 0}, "132,00 ohms"}},
+        {{0, 5, 0, 0}, ",", {{0, 5, 0, 0}, "660,00 ohms"}},
+        {{0, 5, 0, 1}, ",", {{0, 5, 0, 1}, "661,76 ohms"}},
+        {{1, 0, 0, 0}, ",", {{1, 0, 0, 0}, "1540,00 ohms"}},
+        {{2, 9, 9, 9}, ",", {{2, 9, 9, 9}, "5058,24 ohms"}},
+        {{0, 1, 2, 5}, ",", {{0, 1, 2, 6}, "1,76 ohms"}},
+        {{0, 0, 0, 0}, ",", {{0, 1, 2, 6}, "1,76 ohms"}},
+        {{0, 5, 0, 0}, ".", {{0, 5, 0, 0}, "660.00 ohms"}},
+        {{0, 5, 0, 0}, "\u066B", {{0, 5, 0, 0}, "660\u066B00 ohms"}},
     };
     for (const Example& example : examples) {
-        EXPECT_EQ(withoutHint(calc::recomputeResistorPage(example.positions, example.separator)),
-                  example.expected)
-            << example.positions.tens << example.positions.volts << ',' << example.positions.tenths
-            << example.positions.hundredths;
+        EXPECT_EQ(shownAfter(example.dialled, example.separator), example.expected)
+            << testing::PrintToString(example.dialled);
     }
+}
+
+// The window opens at 05,00 V with R1's fixed one-decimal text, whatever the separator; the hint
+// is that of 05,00 V in the given separator, and nothing is announced.
+TEST(ResistorPage, StartsAt5Volts) {
+    for (const std::string separator : {",", "."}) {
+        const calc::ResistorPageUpdate start = calc::resistorPageAtStart(separator);
+        const calc::ResistorPageUpdate at5Volts =
+            calc::recomputeResistorPage({0, 5, 0, 0}, separator);
+        EXPECT_EQ(start.positions, (DigitPositions{0, 5, 0, 0}));
+        EXPECT_EQ(start.digits, (calc::Digits<std::string>{"0", "5", "0", "0"}));
+        EXPECT_EQ(start.r1, "660,0 ohms");
+        EXPECT_EQ(start.r1Hint, at5Volts.r1Hint);
+        EXPECT_EQ(start.spokenR1Hint, at5Volts.spokenR1Hint);
+        EXPECT_EQ(start.spokenResults, "5,00 V, R1 660,0 ohms");
+        EXPECT_EQ(start.announcement, "");
+    }
+}
+
+// What screen readers hear of a step: the whole voltage shown and R1, which also describe the
+// spinners, said at once, after "Minimum" when the digits were raised; the hint in words.
+TEST(ResistorPage, SpokenTexts) {
+    const calc::ResistorPageUpdate step = calc::recomputeResistorPage({0, 6, 0, 0}, ",");
+    EXPECT_EQ(step.spokenResults, "6,00 V, R1 836,00 ohms");
+    EXPECT_EQ(step.announcement, step.spokenResults);
+    EXPECT_EQ(step.spokenR1Hint, calc::spokenText(step.r1Hint));
+
+    const calc::ResistorPageUpdate raised = calc::recomputeResistorPage({0, 1, 2, 5}, ".");
+    EXPECT_EQ(raised.spokenResults, "1,26 V, R1 1.76 ohms");
+    EXPECT_EQ(raised.announcement, "Minimum 1,26 V, R1 1.76 ohms");
+
+    // At the lowest voltage itself nothing is raised.
+    EXPECT_EQ(calc::recomputeResistorPage({0, 1, 2, 6}, ",").announcement, "1,26 V, R1 1,76 ohms");
 }
 
 }  // namespace

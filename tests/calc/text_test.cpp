@@ -104,7 +104,7 @@ TEST(SpokenText, LeavesNoSignInAnyHint) {
     for (int n = 126; n <= 2999; ++n) {
         const calc::ResistorPageUpdate update =
             calc::recomputeResistorPage({n / 1000, n / 100 % 10, n / 10 % 10, n % 10}, ",");
-        const std::string spoken = calc::spokenText(update.r1Hint);
+        const std::string& spoken = update.spokenR1Hint;
         for (const char* sign : {"Ω", "→", "+", "−", "%", "(", ")", ":", "\n"}) {
             EXPECT_EQ(spoken.find(sign), std::string::npos) << sign << " in " << spoken;
         }

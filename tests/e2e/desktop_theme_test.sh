@@ -35,12 +35,7 @@ x() {
 start_xvfb 1280x1024x24
 start_openbox
 
-coproc PROBE {
-    exec "${clean_env[@]}" DISPLAY="$display" QT_QPA_PLATFORM=xcb "$region_digest" serve \
-        2>"$work/region_digest.log"
-}
-# shellcheck disable=SC2153 # coproc sets PROBE_PID
-probe_pid=$PROBE_PID
+start_probe "$display"
 
 # look SESSION VARIABLE...: starts the program with the session's variables, checks what it
 # mapped, takes the pictures of both pages as SESSION-right.png and SESSION-left.png and leaves

@@ -241,6 +241,17 @@ check_clean_exit() {
     [[ ! -s $work/program-stderr.log ]] || fail "the program wrote on stderr (program-stderr.log, below)"
 }
 
+# start_probe DISPLAY: starts the picture helper, region_digest serve, on that X display, as the
+# coproc PROBE that probe talks to; sets probe_pid.
+start_probe() {
+    coproc PROBE {
+        exec "${clean_env[@]}" DISPLAY="$1" QT_QPA_PLATFORM=xcb "$region_digest" serve \
+            2>"$work/region_digest.log"
+    }
+    # shellcheck disable=SC2153 # coproc sets PROBE_PID
+    probe_pid=$PROBE_PID
+}
+
 # probe COMMAND...: has the picture helper carry out a command and leaves its answer in $answer.
 answer=""
 probe() {

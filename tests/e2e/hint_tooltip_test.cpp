@@ -51,8 +51,8 @@ class HintTooltipTest : public WindowTest {
 
 protected:
     void windowOpened() override {
-        result = find<QLabel>(*form, "RES2");
-        tenths = find(*form, "FF2A");
+        result = find<QLabel>(*window, "RES2");
+        tenths = find(*window, "FF2A");
         tenths->setFocus(Qt::OtherFocusReason);
         QTRY_VERIFY(tenths->hasFocus());
     }
@@ -66,7 +66,7 @@ private slots:
         const QPoint place = tooltip->pos();
 
         xdotool({"key", "Up"});
-        QTRY_COMPARE(find<QLabel>(*form, "FR2A")->text(), "1");
+        QTRY_COMPARE(find<QLabel>(*window, "FR2A")->text(), "1");
         // Well within the tooltip's own time on screen, some ten seconds.
         QTRY_COMPARE_WITH_TIMEOUT(shownTooltip() != nullptr ? shownTooltip()->text() : "(hidden)",
                                   hintFor({0, 5, 1, 0}), 2000);
@@ -75,7 +75,7 @@ private slots:
 
     void hiddenTooltipStaysHidden() {
         xdotool({"key", "Up"});
-        QTRY_COMPARE(find<QLabel>(*form, "FR2A")->text(), "1");
+        QTRY_COMPARE(find<QLabel>(*window, "FR2A")->text(), "1");
         QTest::qWait(200);
         QVERIFY(shownTooltip() == nullptr);
         QCOMPARE(result->toolTip(), hintFor({0, 5, 1, 0}));

@@ -145,12 +145,7 @@ fi
 # --- Pictures -------------------------------------------------------------------------------------
 
 # The picture helper runs alongside, answering one command a line.
-coproc PROBE {
-    exec "${clean_env[@]}" DISPLAY="$display" QT_QPA_PLATFORM=xcb "$region_digest" serve \
-        2>"$work/region_digest.log"
-}
-# shellcheck disable=SC2153 # coproc sets PROBE_PID
-probe_pid=$PROBE_PID
+start_probe "$display"
 
 # digest NAME X Y W H: $answer holds the digest of a rectangle of the picture NAME.
 digest() {

@@ -97,12 +97,7 @@ poll 10000 wm_ready || fail "XWayland and its window manager did not start withi
 # the way in a corner, it stays off the windows' contents.
 on_xvfb xdotool mousemove 0 0
 
-coproc PROBE {
-    exec "${clean_env[@]}" DISPLAY="$xvfb_display" QT_QPA_PLATFORM=xcb "$region_digest" serve \
-        2>"$work/region_digest.log"
-}
-# shellcheck disable=SC2153 # coproc sets PROBE_PID
-probe_pid=$PROBE_PID
+start_probe "$xvfb_display"
 
 # shot NAME: a picture of the whole screen as NAME.png; $answer holds its digest.
 shot() {

@@ -29,22 +29,22 @@ bool save(const QPixmap& picture, const QDir& folder, const char* name) {
 
 // The window as it shows once the pointer has rested on RES2: the tooltip is a window of its own,
 // drawn over the window's picture where it opened.
-bool saveWithHint(QWidget& form, const QDir& folder, const char* name) {
-    auto* res2 = driver::find<QLabel>(form, "RES2");
+bool saveWithHint(QWidget& window, const QDir& folder, const char* name) {
+    auto* res2 = driver::find<QLabel>(window, "RES2");
     const QPoint pointer = res2->rect().center();
     QHelpEvent hover(QEvent::ToolTip, pointer, res2->mapToGlobal(pointer));
     QApplication::sendEvent(res2, &hover);
     const QWidgetList windows = QApplication::topLevelWidgets();
-    const auto tip = std::ranges::find_if(windows, [](const QWidget* window) {
-        return window->inherits("QTipLabel") && window->isVisible();
+    const auto tip = std::ranges::find_if(windows, [](const QWidget* topLevel) {
+        return topLevel->inherits("QTipLabel") && topLevel->isVisible();
     });
     if (tip == windows.end()) {
         std::fprintf(stderr, "no tooltip on RES2\n");
         return false;
     }
-    QPixmap picture = form.grab();
+    QPixmap picture = window.grab();
     QPainter painter(&picture);
-    painter.drawPixmap(form.mapFromGlobal((*tip)->pos()), (*tip)->grab());
+    painter.drawPixmap(window.mapFromGlobal((*tip)->pos()), (*tip)->grab());
     painter.end();
     QToolTip::hideText();
     return save(picture, folder, name);
@@ -64,26 +64,26 @@ int main(int argc, char* argv[]) {
     setUpApplication(application);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
 
-    const auto form = driver::openWindow();
-    if (!saveWithHint(*form, folder, "resistor-hint-05-00-V.png")) {
+    const auto window = driver::openWindow();
+    if (!saveWithHint(*window, folder, "resistor-hint-05-00-V.png")) {
         return 1;
     }
-    driver::pick(driver::find<EntryBox>(*form, "RMULT1"), " x 100");
-    driver::pick(driver::find<EntryBox>(*form, "RBASE1"), " 27");
+    driver::pick(driver::find<EntryBox>(*window, "RMULT1"), " x 100");
+    driver::pick(driver::find<EntryBox>(*window, "RBASE1"), " 27");
     for (int i = 0; i < 2; ++i) {
-        driver::clickArrow(driver::find<Spinner>(*form, "FF21"), true);
+        driver::clickArrow(driver::find<Spinner>(*window, "FF21"), true);
     }
-    driver::clickArrow(driver::find<Spinner>(*form, "FF2A"), true);
-    driver::clickArrow(driver::find<Spinner>(*form, "FF2A"), true);
-    driver::clickArrow(driver::find<Spinner>(*form, "FF2B"), true);
+    driver::clickArrow(driver::find<Spinner>(*window, "FF2A"), true);
+    driver::clickArrow(driver::find<Spinner>(*window, "FF2A"), true);
+    driver::clickArrow(driver::find<Spinner>(*window, "FF2B"), true);
     // No blinking text cursor in the pictures.
     QApplication::focusWidget()->clearFocus();
 
-    driver::showPage(*form, 1);
-    if (!save(form->grab(), folder, "resistor-page.png") ||
-        !saveWithHint(*form, folder, "resistor-hint-07-21-V.png")) {
+    driver::showPage(*window, 1);
+    if (!save(window->grab(), folder, "resistor-page.png") ||
+        !saveWithHint(*window, folder, "resistor-hint-07-21-V.png")) {
         return 1;
     }
-    driver::showPage(*form, 0);
-    return save(form->grab(), folder, "output-voltage-page.png") ? 0 : 1;
+    driver::showPage(*window, 0);
+    return save(window->grab(), folder, "output-voltage-page.png") ? 0 : 1;
 }

@@ -17,8 +17,8 @@ using driver::find;
 
 namespace {
 
-QAccessibleInterface* accessible(const QWidget& form, const char* name) {
-    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(find(form, name));
+QAccessibleInterface* accessible(const QWidget& window, const char* name) {
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(find(window, name));
     if (interface == nullptr) {
         qFatal("%s has no accessible interface", name);
     }
@@ -26,8 +26,8 @@ QAccessibleInterface* accessible(const QWidget& form, const char* name) {
 }
 
 // A result as a screen reader reads it: through the text interface.
-QString readText(const QWidget& form, const char* name) {
-    QAccessibleTextInterface* text = accessible(form, name)->textInterface();
+QString readText(const QWidget& window, const char* name) {
+    QAccessibleTextInterface* text = accessible(window, name)->textInterface();
     return text != nullptr ? text->text(0, text->characterCount()) : QString("(no text)");
 }
 
@@ -70,12 +70,12 @@ private slots:
         QFETCH(QAccessible::Role, role);
         QFETCH(QString, name);
         QFETCH(QString, value);
-        QAccessibleInterface* interface = accessible(*form, qPrintable(control));
+        QAccessibleInterface* interface = accessible(*window, qPrintable(control));
         QCOMPARE(interface->role(), role);
         QCOMPARE(interface->text(QAccessible::Name), name);
         QCOMPARE(interface->text(QAccessible::Value), value);
         if (role == QAccessible::EditableText) {
-            QCOMPARE(readText(*form, qPrintable(control)), value);
+            QCOMPARE(readText(*window, qPrintable(control)), value);
             QVERIFY(interface->state().readOnly);
         }
     }
@@ -83,46 +83,46 @@ private slots:
     // The label above a box is its label for screen readers too.
     void theBoxesAreLabelledByTheTextsAboveThem() {
         for (const auto& [box, label] : {std::pair{"RBASE1", "Label8"}, {"RMULT1", "Label7"}}) {
-            const auto labels = accessible(*form, box)->relations(QAccessible::Label);
+            const auto labels = accessible(*window, box)->relations(QAccessible::Label);
             QCOMPARE(labels.size(), 1);
-            QCOMPARE(labels.first().first->object(), find(*form, label));
+            QCOMPARE(labels.first().first->object(), find(*window, label));
         }
     }
 
     // The window is a frame named by its title; the bevels are decoration.
     void theWindowIsAFrameAndTheBevelsDecoration() {
-        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
-        QCOMPARE(window->role(), QAccessible::Window);
-        QCOMPARE(window->text(QAccessible::Name), QString("Pelisande"));
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
+        QCOMPARE(frame->role(), QAccessible::Window);
+        QCOMPARE(frame->text(QAccessible::Name), QString("Pelisande"));
         for (const char* bevel : {"Bevel1", "Bevel3", "Bevel7", "Bevel8"}) {
-            QCOMPARE(accessible(*form, bevel)->role(), QAccessible::Client);
+            QCOMPARE(accessible(*window, bevel)->role(), QAccessible::Client);
         }
-        QCOMPARE(accessible(*form, "Label5")->role(), QAccessible::StaticText);
+        QCOMPARE(accessible(*window, "Label5")->role(), QAccessible::StaticText);
     }
 
     // Screen readers reach the page in front alone, and meet a page that comes to the front as a
     // new object, whose visibility they read afresh.
     void screenReadersReachThePageInFrontAlone() {
         QAccessibleInterface* stack = QAccessible::queryAccessibleInterface(
-            find<QTabWidget>(*form, "PageControl1")->findChild<QStackedWidget*>());
+            find<QTabWidget>(*window, "PageControl1")->findChild<QStackedWidget*>());
         QCOMPARE(stack->role(), QAccessible::Client);
         QCOMPARE(stack->childCount(), 1);
-        QCOMPARE(stack->child(0)->object(), find(*form, "OngletC"));
-        QCOMPARE(stack->indexOfChild(accessible(*form, "OngletF")), -1);
+        QCOMPARE(stack->child(0)->object(), find(*window, "OngletC"));
+        QCOMPARE(stack->indexOfChild(accessible(*window, "OngletF")), -1);
 
-        const QAccessible::Id spinnerBefore = QAccessible::uniqueId(accessible(*form, "FF21"));
-        const QAccessible::Id boxBefore = QAccessible::uniqueId(accessible(*form, "RBASE1"));
-        driver::showPage(*form, 0);
-        QCOMPARE(stack->child(0)->object(), find(*form, "OngletF"));
+        const QAccessible::Id spinnerBefore = QAccessible::uniqueId(accessible(*window, "FF21"));
+        const QAccessible::Id boxBefore = QAccessible::uniqueId(accessible(*window, "RBASE1"));
+        driver::showPage(*window, 0);
+        QCOMPARE(stack->child(0)->object(), find(*window, "OngletF"));
         QCOMPARE(stack->indexOfChild(stack->child(0)), 0);
-        QVERIFY(QAccessible::uniqueId(accessible(*form, "FF21")) != spinnerBefore);
-        QCOMPARE(QAccessible::uniqueId(accessible(*form, "RBASE1")), boxBefore);
+        QVERIFY(QAccessible::uniqueId(accessible(*window, "FF21")) != spinnerBefore);
+        QCOMPARE(QAccessible::uniqueId(accessible(*window, "RBASE1")), boxBefore);
     }
 
     // Screen readers call the tabs by their words, without the dashes of the captions.
     void theTabsAreNamedByTheirWords() {
         QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(
-            find<QTabWidget>(*form, "PageControl1")->tabBar());
+            find<QTabWidget>(*window, "PageControl1")->tabBar());
         QCOMPARE(tabs->role(), QAccessible::PageTabList);
         QCOMPARE(tabs->child(0)->text(QAccessible::Name), QString("Tension de sortie"));
         QCOMPARE(tabs->child(1)->text(QAccessible::Name), QString("Résistance R1"));
@@ -131,8 +131,8 @@ private slots:
 
     // The field and the list of a box stay reachable as its children.
     void theBoxesKeepTheirFieldAndList() {
-        auto* box = find<EntryBox>(*form, "RBASE1");
-        QAccessibleInterface* interface = accessible(*form, "RBASE1");
+        auto* box = find<EntryBox>(*window, "RBASE1");
+        QAccessibleInterface* interface = accessible(*window, "RBASE1");
         QCOMPARE(interface->childCount(), 2);
         QCOMPARE(interface->child(0)->object(), box->view());
         QCOMPARE(interface->child(1)->object(), box->lineEdit());
@@ -144,32 +144,32 @@ private slots:
     // A step of a spinner through its accessible interface changes the result, which reads
     // the new value.
     void resultsFollowEveryChange() {
-        accessible(*form, "FF2B")
+        accessible(*window, "FF2B")
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::increaseAction());
-        QCOMPARE(readText(*form, "RES2"), regional("661,76 ohms"));
-        QCOMPARE(accessible(*form, "RES2")->text(QAccessible::Name),
+        QCOMPARE(readText(*window, "RES2"), regional("661,76 ohms"));
+        QCOMPARE(accessible(*window, "RES2")->text(QAccessible::Name),
                  QString("Résistance R1 calculée"));
 
-        driver::showPage(*form, 0);
-        driver::pick(find<EntryBox>(*form, "RBASE1"), " 47");
-        QCOMPARE(readText(*form, "RES"), "47");
-        QCOMPARE(readText(*form, "USORTIE"), regional("1,52 V"));
-        QCOMPARE(accessible(*form, "RBASE1")->text(QAccessible::Value), " 47");
+        driver::showPage(*window, 0);
+        driver::pick(find<EntryBox>(*window, "RBASE1"), " 47");
+        QCOMPARE(readText(*window, "RES"), "47");
+        QCOMPARE(readText(*window, "USORTIE"), regional("1,52 V"));
+        QCOMPARE(accessible(*window, "RBASE1")->text(QAccessible::Value), " 47");
     }
 
     // R1 is reached by Tab after the spinners, and read as a field: its name, its text, read whole
     // as its one line and its one run of attributes, and its E24 hint with the signs in words.
     void r1IsReachedByTabWithItsHint() {
-        QWidget* r1 = find(*form, "RES2");
-        find(*form, "FF2B")->setFocus(Qt::TabFocusReason);
+        QWidget* r1 = find(*window, "RES2");
+        find(*window, "FF2B")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), r1);
         QTest::keyClick(r1, Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != r1);
         QCOMPARE(r1->focusPolicy(), Qt::TabFocus);
 
-        QAccessibleTextInterface* text = accessible(*form, "RES2")->textInterface();
+        QAccessibleTextInterface* text = accessible(*window, "RES2")->textInterface();
         int start = -1;
         int end = -1;
         QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
@@ -177,7 +177,7 @@ private slots:
         text->attributes(3, &start, &end);
         QCOMPARE(std::pair(start, end), std::pair(0, text->characterCount()));
         QCOMPARE(
-            accessible(*form, "RES2")->text(QAccessible::Description),
+            accessible(*window, "RES2")->text(QAccessible::Description),
             QString::fromUtf8("Valeurs E24 voisines, 620 ohms, %1 V. 680 ohms, %2 V. En série, "
                               "560 ohms plus 100 ohms, %3 V, écart plus %4 pour cent")
                 .arg(regional("4,77"), regional("5,11"), regional("5,00"), regional("0,00")));
@@ -185,7 +185,7 @@ private slots:
 
     // Each character of a result has its box on the screen, left to right along one line.
     void theResultTextHasCharacterBoxes() {
-        QAccessibleTextInterface* text = accessible(*form, "RES2")->textInterface();
+        QAccessibleTextInterface* text = accessible(*window, "RES2")->textInterface();
         QRect previous;
         for (int offset = 0; offset < text->characterCount(); ++offset) {
             const QRect box = text->characterRect(offset);

@@ -40,14 +40,14 @@ class AnnouncementTest : public WindowTest {
 
 protected:
     void windowOpened() override {
-        announcer = form->findChild<Announcer*>();
+        announcer = window->findChild<Announcer*>();
         QVERIFY(announcer != nullptr);
     }
 
 private slots:
     // Each step is followed by the whole wanted voltage and R1; a raise to the minimum says so.
     void theSpinnersSayTheVoltageAndR1() {
-        auto* units = find<Spinner>(*form, "FF21");
+        auto* units = find<Spinner>(*window, "FF21");
         units->stepUp();
         QCOMPARE(announcer->message(), saidResistor("6,00 V", "836,00"));
         const std::pair<const char*, const char*> downs[] = {
@@ -59,18 +59,18 @@ private slots:
         units->stepDown();
         QCOMPARE(announcer->message(), "Minimum " + saidResistor("1,26 V", "1,76"));
 
-        auto* tens = find<Spinner>(*form, "FF22");
+        auto* tens = find<Spinner>(*window, "FF22");
         tens->stepUp();
         QCOMPARE(announcer->message(), saidResistor("11,26 V", "1761,76"));
         // The controls of the page describe the result they lead to.
         for (const char* spinner : {"FF22", "FF21", "FF2A", "FF2B"}) {
-            QCOMPARE(find(*form, spinner)->accessibleDescription(), announcer->message());
+            QCOMPARE(find(*window, spinner)->accessibleDescription(), announcer->message());
         }
     }
 
     // A step a range end blocks is said, by key or by click, however often it is tried.
     void aBlockedStepIsSaid() {
-        auto* tens = find<Spinner>(*form, "FF22");
+        auto* tens = find<Spinner>(*window, "FF22");
         tens->setFocus();
         QTest::keyClick(tens, Qt::Key_Down);
         QCOMPARE(announcer->message(), QString("Déjà au minimum"));
@@ -88,14 +88,14 @@ private slots:
     // A pick says R1 and the output voltage; typing a text that is no entry says nothing, and
     // the box put back as the focus leaves it says what it shows again.
     void theBoxesSayTheResultsAndTheirReturn() {
-        driver::showPage(*form, 0);
-        auto* base = find<EntryBox>(*form, "RBASE1");
+        driver::showPage(*window, 0);
+        auto* base = find<EntryBox>(*window, "RBASE1");
         QCOMPARE(base->accessibleDescription(), QString("R1 10 ohms, 1,31 V"));
         driver::pick(base, " 47");
-        const QString picked = "R1 47 ohms, " + usortieText(47);
+        const QString picked = "R1 47 ohms, " + expectedOutputVoltageText(47);
         QCOMPARE(announcer->message(), picked);
         QCOMPARE(base->accessibleDescription(), picked);
-        QCOMPARE(find(*form, "RMULT1")->accessibleDescription(), picked);
+        QCOMPARE(find(*window, "RMULT1")->accessibleDescription(), picked);
 
         base->setFocus(Qt::TabFocusReason);
         base->lineEdit()->setText(" 47");
@@ -103,13 +103,13 @@ private slots:
         QTest::keyClicks(base->lineEdit(), "5");
         QCOMPARE(base->currentText(), QString(" 475"));
         QCOMPARE(announcer->message(), picked);
-        find(*form, "RMULT1")->setFocus(Qt::TabFocusReason);
+        find(*window, "RMULT1")->setFocus(Qt::TabFocusReason);
         QCOMPARE(base->currentText(), QString(" 47"));
         QCOMPARE(announcer->message(), QString("Base, retour à 47"));
 
         // Left with an entry, the box shows what it showed and says nothing.
-        driver::pick(find<EntryBox>(*form, "RMULT1"), " x 10");
-        const QString multiplied = "R1 470 ohms, " + usortieText(470);
+        driver::pick(find<EntryBox>(*window, "RMULT1"), " x 10");
+        const QString multiplied = "R1 470 ohms, " + expectedOutputVoltageText(470);
         QCOMPARE(announcer->message(), multiplied);
         base->setFocus(Qt::TabFocusReason);
         QCOMPARE(announcer->message(), multiplied);
@@ -117,7 +117,7 @@ private slots:
 
     // Screen readers see a status bar whose notification carries the message.
     void theAnnouncerIsAStatusBarWithANotification() {
-        find<Spinner>(*form, "FF2B")->stepUp();
+        find<Spinner>(*window, "FF2B")->stepUp();
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(announcer);
         QCOMPARE(bar->role(), QAccessible::StatusBar);
         QCOMPARE(bar->childCount(), 1);
@@ -126,7 +126,7 @@ private slots:
         QVERIFY(!bar->child(0)->state().invisible);
         // Nothing of it shows on the screen.
         QVERIFY(announcer->size().isEmpty());
-        QVERIFY(!form->rect().intersects(announcer->geometry()));
+        QVERIFY(!window->rect().intersects(announcer->geometry()));
     }
 
 private:

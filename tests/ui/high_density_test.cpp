@@ -90,17 +90,17 @@ private slots:
     }
 
     void windowDoublesInDevicePixels() {
-        QCOMPARE(form->size(), QSize(792, 566));
-        QCOMPARE(form->devicePixelRatio(), density);
-        const QPixmap window = form->grab();
-        QCOMPARE(window.size(), QSize(1584, 1132));
-        QCOMPARE(window.devicePixelRatio(), density);
+        QCOMPARE(window->size(), QSize(792, 566));
+        QCOMPARE(window->devicePixelRatio(), density);
+        const QPixmap picture = window->grab();
+        QCOMPARE(picture.size(), QSize(1584, 1132));
+        QCOMPARE(picture.devicePixelRatio(), density);
         // Each control stands at twice its place, drawn as it draws itself.
         for (const char* name : {"Image1", "PageControl1", "Label5"}) {
-            QWidget* control = find(*form, name);
+            QWidget* control = find(*window, name);
             const QRect place(control->pos() * density, control->size() * density);
-            QVERIFY2(window.toImage().copy(place) ==
-                         control->grab().toImage().convertToFormat(window.toImage().format()),
+            QVERIFY2(picture.toImage().copy(place) ==
+                         control->grab().toImage().convertToFormat(picture.toImage().format()),
                      name);
         }
     }
@@ -108,16 +108,16 @@ private slots:
     // The schematic, every label, the boxes, the tabs and the spinners of both pages.
     void everythingIsDrawnAtTheDensity() {
         for (const int page : {0, 1}) {
-            driver::showPage(*form, page);
-            QWidgetList controls{find(*form, "Image1"),
-                                 find<PageControl>(*form, "PageControl1")->tabBar()};
-            for (QLabel* label : form->findChildren<QLabel*>()) {
+            driver::showPage(*window, page);
+            QWidgetList controls{find(*window, "Image1"),
+                                 find<PageControl>(*window, "PageControl1")->tabBar()};
+            for (QLabel* label : window->findChildren<QLabel*>()) {
                 controls << label;
             }
-            for (EntryBox* box : form->findChildren<EntryBox*>()) {
+            for (EntryBox* box : window->findChildren<EntryBox*>()) {
                 controls << box;
             }
-            for (Spinner* spinner : form->findChildren<Spinner*>()) {
+            for (Spinner* spinner : window->findChildren<Spinner*>()) {
                 controls << spinner;
             }
             for (QWidget* control : controls) {
@@ -129,7 +129,7 @@ private slots:
         }
     }
 
-    void noLabelRunsIntoAnother() { layout::checkNoLabelRunsIntoAnotherAnywhere(*form); }
+    void noLabelRunsIntoAnother() { layout::checkNoLabelRunsIntoAnotherAnywhere(*window); }
 };
 
 QTEST_MAIN(HighDensityTest)

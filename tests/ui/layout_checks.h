@@ -33,15 +33,15 @@ inline void checkNoLabelRunsIntoAnother(const QWidget* parent) {
 }
 
 // The same on the window and on each of its pages, which it shows in turn.
-inline void checkNoLabelRunsIntoAnotherAnywhere(const QWidget& form) {
-    checkNoLabelRunsIntoAnother(&form);
+inline void checkNoLabelRunsIntoAnotherAnywhere(const QWidget& window) {
+    checkNoLabelRunsIntoAnother(&window);
     for (const int page : {0, 1}) {
         if (QTest::currentTestFailed()) {
             return;
         }
-        driver::showPage(form, page);
+        driver::showPage(window, page);
         checkNoLabelRunsIntoAnother(
-            driver::find<PageControl>(form, "PageControl1")->currentWidget());
+            driver::find<PageControl>(window, "PageControl1")->currentWidget());
     }
 }
 

@@ -21,9 +21,9 @@ class OutputVoltagePageTest : public WindowTest {
 
 protected:
     void windowOpened() override {
-        driver::showPage(*form, 0);
-        base = find<EntryBox>(*form, "RBASE1");
-        multiplier = find<EntryBox>(*form, "RMULT1");
+        driver::showPage(*window, 0);
+        base = find<EntryBox>(*window, "RBASE1");
+        multiplier = find<EntryBox>(*window, "RMULT1");
     }
 
 private slots:
@@ -51,7 +51,7 @@ private slots:
         QFETCH(QStringList, steps);
         for (const QString& step : steps) {
             const QStringList part = step.split('|');
-            driver::pick(find<EntryBox>(*form, qPrintable(part[0])), part[1]);
+            driver::pick(find<EntryBox>(*window, qPrintable(part[0])), part[1]);
             QCOMPARE(text("RES"), part[2]);
             QCOMPARE(text("USORTIE"), regional(part[3]));
         }
@@ -65,7 +65,7 @@ private slots:
                 driver::pick(base, driver::entryText(b));
                 const long long r1 = b.value * m.value;
                 QCOMPARE(text("RES"), QString::number(r1));
-                QCOMPARE(text("USORTIE"), usortieText(r1));
+                QCOMPARE(text("USORTIE"), expectedOutputVoltageText(r1));
             }
         }
     }
@@ -243,7 +243,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, selected);
         QFETCH(QString, res);
-        auto* stepped = find<EntryBox>(*form, qPrintable(box));
+        auto* stepped = find<EntryBox>(*window, qPrintable(box));
         for (const QString& action : before) {
             if (action.startsWith("pick ")) {
                 driver::pick(stepped, action.mid(5));
@@ -252,7 +252,7 @@ private slots:
             }
         }
         stepped->setFocus();
-        find<QLabel>(*form, "RES")->setText(mark);
+        find<QLabel>(*window, "RES")->setText(mark);
 
         if (step.startsWith("wheel")) {
             driver::turnWheel(stepped, step == "wheel up" ? 1 : -1);
@@ -286,14 +286,14 @@ private slots:
         driver::pick(base, " 91");
         driver::pick(multiplier, " x 100");
         const QString before = text("RES") + text("USORTIE") + text("RES2");
-        driver::showPage(*form, 1);
-        driver::showPage(*form, 0);
+        driver::showPage(*window, 1);
+        driver::showPage(*window, 0);
         QCOMPARE(text("RES") + text("USORTIE") + text("RES2"), before);
         QCOMPARE(text("USORTIE"), "Trop forte");
     }
 
 private:
-    QString text(const char* label) const { return driver::text(*form, label); }
+    QString text(const char* label) const { return driver::text(*window, label); }
 
     // Replaces the box's text by typing, as a user who selected it all would.
     static void type(EntryBox* box, const QString& keys) {

@@ -153,7 +153,7 @@ QString expectedVoltage(const Model& m) {
     if (!m.outputVoltageChanged) {
         return "1,31 V";
     }
-    return usortieText(m.base.value * m.multiplier.value);
+    return expectedOutputVoltageText(m.base.value * m.multiplier.value);
 }
 
 QString expectedRes2(const Model& m) {
@@ -163,7 +163,7 @@ QString expectedRes2(const Model& m) {
     if (!m.stepped) {
         return "660,0 ohms";
     }
-    return res2Text(m.hundredthsOfAVolt());
+    return expectedR1Text(m.hundredthsOfAVolt());
 }
 
 // The offscreen platform cannot raise a window or grab the keyboard, and says so each time a
@@ -222,7 +222,7 @@ private slots:
                 QFAIL(qPrintable(failure(mismatch)));
             }
         }
-        form.reset();
+        window.reset();
     }
 
 private:
@@ -230,12 +230,12 @@ private:
     using Action = Outcomes (RandomWalkTest::*)(Model);
 
     void open() {
-        form = driver::openWindow();
-        base = find<EntryBox>(*form, "RBASE1");
-        multiplier = find<EntryBox>(*form, "RMULT1");
-        tabs = find<PageControl>(*form, "PageControl1")->tabBar();
+        window = driver::openWindow();
+        base = find<EntryBox>(*window, "RBASE1");
+        multiplier = find<EntryBox>(*window, "RMULT1");
+        tabs = find<PageControl>(*window, "PageControl1")->tabBar();
         for (std::size_t i = 0; i < spinners.size(); ++i) {
-            spinners[i] = find<Spinner>(*form, spinnerNames[i]);
+            spinners[i] = find<Spinner>(*window, spinnerNames[i]);
         }
         model = Model{};
     }
@@ -250,7 +250,7 @@ private:
     QString act() {
         if (below(oneReopenIn) == 0) {
             note("close the window and open a new one");
-            form.reset();
+            window.reset();
             open();
             return mismatches(model);
         }
@@ -287,9 +287,9 @@ private:
     // The window manager gives the activation back to the window once a list closes or the user
     // comes back from another window; the offscreen platform leaves that to the test.
     void settle() {
-        if (QApplication::activeWindow() != form.get()) {
-            QApplication::setActiveWindow(form.get());
-            if (!QTest::qWaitForWindowActive(form.get())) {
+        if (QApplication::activeWindow() != window.get()) {
+            QApplication::setActiveWindow(window.get());
+            if (!QTest::qWaitForWindowActive(window.get())) {
                 qFatal("the window did not become active again");
             }
         }
@@ -336,7 +336,7 @@ private:
 
     QWidget* keyTarget() const {
         QWidget* focus = QApplication::focusWidget();
-        return focus != nullptr ? focus : form.get();
+        return focus != nullptr ? focus : window.get();
     }
 
     QString nameOf(const QWidget* control) const {
@@ -395,14 +395,14 @@ private:
     Outcomes clickTab(Model m) {
         m.page = below(2);
         note(QString("click the tab of page %1").arg(m.page));
-        driver::showPage(*form, m.page);
+        driver::showPage(*window, m.page);
         return {m};
     }
 
     // The picture takes no focus: a click on it leaves no box.
     Outcomes clickPicture(Model m) {
         note("click the schematic");
-        QTest::mouseClick(find(*form, "Image1"), Qt::LeftButton);
+        QTest::mouseClick(find(*window, "Image1"), Qt::LeftButton);
         return {m};
     }
 
@@ -422,7 +422,7 @@ private:
     Outcomes markResults(Model m) {
         note("mark RES, USORTIE and RES2");
         for (const char* name : {"RES", "USORTIE", "RES2"}) {
-            auto* label = find<QLabel>(*form, name);
+            auto* label = find<QLabel>(*window, name);
             label->setText(mark);
             label->adjustSize();
         }
@@ -616,7 +616,7 @@ private:
                 found << QString("%1 is %2, the model says %3").arg(what, shownText, wantedText);
             }
         };
-        const auto label = [this](const char* name) { return find<QLabel>(*form, name); };
+        const auto label = [this](const char* name) { return find<QLabel>(*window, name); };
         expect("RES", label("RES")->text(), expectedRes(m));
         expect("USORTIE", label("USORTIE")->text(), expectedVoltage(m));
         expect("RES2", label("RES2")->text(), expectedRes2(m));
@@ -630,7 +630,7 @@ private:
             expect(box->objectName() + " text", box->lineEdit()->text(), boxModel->shown);
             expect(box->objectName() + " selected entry", box->selectedIndex(), boxModel->selected);
         }
-        expect("the page in front", find<PageControl>(*form, "PageControl1")->currentIndex(),
+        expect("the page in front", find<PageControl>(*window, "PageControl1")->currentIndex(),
                m.page);
         // A result written in place keeps its label sized to it.
         for (const char* name : {"RES", "USORTIE", "RES2", "FR22", "FR21", "FR2A", "FR2B"}) {
@@ -663,7 +663,7 @@ private:
     int step = 0;
     std::deque<QString> history;
     Model model;
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<MainWindow> window;
     EntryBox* base = nullptr;
     EntryBox* multiplier = nullptr;
     QTabBar* tabs = nullptr;

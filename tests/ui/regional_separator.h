@@ -26,13 +26,13 @@ inline QString regional(QString text) {
     return text.replace(',', regionalSeparator());
 }
 
-// The texts the pages must write under the test's locale: USORTIE for R1 in ohms, RES2 for a
-// wanted voltage of n hundredths of a volt.
-inline QString usortieText(long long r1) {
+// The texts the pages must write under the test's locale: the output voltage for R1 in ohms, and
+// R1 for a wanted voltage of n hundredths of a volt.
+inline QString expectedOutputVoltageText(long long r1) {
     return QString::fromStdString(
         expected::outputVoltageText(r1, regionalSeparator().toStdString()));
 }
 
-inline QString res2Text(long long n) {
+inline QString expectedR1Text(long long n) {
     return QString::fromStdString(expected::resistorText(n, regionalSeparator().toStdString()));
 }

@@ -26,8 +26,8 @@ class ResistorPageTest : public WindowTest {
 
 protected:
     void windowOpened() override {
-        spinners = {find<Spinner>(*form, "FF22"), find<Spinner>(*form, "FF21"),
-                    find<Spinner>(*form, "FF2A"), find<Spinner>(*form, "FF2B")};
+        spinners = {find<Spinner>(*window, "FF22"), find<Spinner>(*window, "FF21"),
+                    find<Spinner>(*window, "FF2A"), find<Spinner>(*window, "FF2B")};
     }
 
 private slots:
@@ -105,7 +105,7 @@ private slots:
         for (const QString& click : clicks) {
             driver::clickArrow(spinner(click[0]), click[1] == '+');
         }
-        QLabel* res2 = find<QLabel>(*form, "RES2");
+        QLabel* res2 = find<QLabel>(*window, "RES2");
         QCOMPARE(res2->toolTip(), regional(hint));
         // Screen readers read the same with its signs in words.
         const QString spoken =
@@ -144,8 +144,8 @@ private slots:
             driver::clickArrow(clicked, up);
         }
         const QString digits = shownDigits();
-        find<QLabel>(*form, "RES2")->setText("untouched");
-        QSignalSpy spy(clicked, &Spinner::clicked);
+        find<QLabel>(*window, "RES2")->setText("untouched");
+        QSignalSpy spy(clicked, &Spinner::stepped);
         driver::clickArrow(clicked, up);
         QCOMPARE(spy.count(), 0);
         QCOMPARE(shownDigits(), digits);
@@ -181,11 +181,11 @@ private slots:
         spinners[3]->setFocus();
         QTest::keyClick(spinners[3], Qt::Key_Up);
         QCOMPARE(shownDigits(), "05,01");
-        QCOMPARE(text("RES2"), res2Text(501));
+        QCOMPARE(text("RES2"), expectedR1Text(501));
         QTest::keyClick(spinners[3], Qt::Key_Down);
         QTest::keyClick(spinners[3], Qt::Key_Down);
         QCOMPARE(shownDigits(), "05,00");
-        QCOMPARE(text("RES2"), res2Text(500));
+        QCOMPARE(text("RES2"), expectedR1Text(500));
         // Past the last spinner R1, the tabs, then the first two spinners: volts, then tens.
         for (int i = 0; i < 4; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), spinners[0]);
         QTest::keyClick(spinners[0], Qt::Key_Up);
         QCOMPARE(shownDigits(), "15,00");
-        QCOMPARE(text("RES2"), res2Text(1500));
+        QCOMPARE(text("RES2"), expectedR1Text(1500));
     }
 
     void holdingAnArrowRepeatsEachStepThroughTheHandler() {
@@ -203,29 +203,29 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(tenths->position(), 9, 5000);
         QTest::mouseRelease(tenths, Qt::LeftButton, {}, up);
         QCOMPARE(shownDigits(), "05,90");
-        QCOMPARE(text("RES2"), res2Text(590));
+        QCOMPARE(text("RES2"), expectedR1Text(590));
     }
 
     void switchingPagesChangesNoText() {
         driver::clickArrow(spinners[1], false);
         const auto allTexts = [this] {
             QStringList texts;
-            for (const QLabel* label : form->findChildren<QLabel*>()) {
+            for (const QLabel* label : window->findChildren<QLabel*>()) {
                 texts << label->objectName() + '=' + label->text();
             }
             texts.sort();
             return texts;
         };
         const QStringList before = allTexts();
-        driver::showPage(*form, 0);
+        driver::showPage(*window, 0);
         QCOMPARE(allTexts(), before);
-        driver::showPage(*form, 1);
+        driver::showPage(*window, 1);
         QCOMPARE(allTexts(), before);
         QCOMPARE(positions(), (Digits{0, 4, 0, 0}));
     }
 
 private:
-    QString text(const char* label) const { return driver::text(*form, label); }
+    QString text(const char* label) const { return driver::text(*window, label); }
 
     // The digits as the page shows them, with their fixed comma.
     QString shownDigits() const {
@@ -249,10 +249,10 @@ private:
         const Digits shown = positions();
         QCOMPARE(shownDigits(),
                  QString("%1%2,%3%4").arg(shown[0]).arg(shown[1]).arg(shown[2]).arg(shown[3]));
-        QCOMPARE(text("RES2"), res2Text(valueOf(shown)));
+        QCOMPARE(text("RES2"), expectedR1Text(valueOf(shown)));
         const std::string hint = calc::standardValuesHint(
             expected::resistorHundredths(valueOf(shown)), regionalSeparator().toStdString());
-        QCOMPARE(find<QLabel>(*form, "RES2")->toolTip(), QString::fromStdString(hint));
+        QCOMPARE(find<QLabel>(*window, "RES2")->toolTip(), QString::fromStdString(hint));
     }
 
     // All digit combinations, each next to the one before but for one digit moved by one.

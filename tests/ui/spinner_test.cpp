@@ -32,7 +32,7 @@ constexpr int kHoldMs = 1000;
 constexpr int kMinimumRepeatDelayMs = 350;
 
 // The positions a walk of one step at a time goes through from `start` to `end`, `start` left out:
-// what the window sees at each clicked().
+// what the window sees at each stepped().
 QList<int> walk(int start, int end) {
     QList<int> positions;
     const int direction = end > start ? 1 : -1;
@@ -170,7 +170,7 @@ private:
     QPushButton* m_before = nullptr;
     Spinner* m_spinner = nullptr;
     QPushButton* m_after = nullptr;
-    // The position as each clicked() found it.
+    // The position as each stepped() found it.
     QList<int> m_positionsAtSignal;
 };
 
@@ -185,7 +185,7 @@ void SpinnerTest::init() {
     m_after = new QPushButton(QStringLiteral(">"), m_window.get());
     m_after->setGeometry(80, 16, 30, 28);
     m_positionsAtSignal.clear();
-    connect(m_spinner, &Spinner::clicked, this,
+    connect(m_spinner, &Spinner::stepped, this,
             [this] { m_positionsAtSignal.append(m_spinner->position()); });
 
     m_window->show();
@@ -242,7 +242,7 @@ void SpinnerTest::clickSteps() {
     QFETCH(int, expected);
     m_spinner->resize(16, height);
     m_spinner->setPosition(start);
-    QSignalSpy spy(m_spinner, &Spinner::clicked);
+    QSignalSpy spy(m_spinner, &Spinner::stepped);
 
     QTest::mouseClick(m_spinner, Qt::LeftButton, {}, QPoint(8, y));
 
@@ -263,7 +263,7 @@ void SpinnerTest::doubleClickStepsTwice() {
     QFETCH(bool, onUpper);
     QFETCH(int, expected);
     m_spinner->setPosition(4);
-    QSignalSpy spy(m_spinner, &Spinner::clicked);
+    QSignalSpy spy(m_spinner, &Spinner::stepped);
 
     // Through the window, so that Qt itself turns the second press into a double-click.
     const QPoint point = m_spinner->mapTo(m_window.get(), onUpper ? upper() : lower());
@@ -291,7 +291,7 @@ void SpinnerTest::keySteps() {
     m_spinner->setPosition(start);
     m_spinner->setFocus();
     QTRY_VERIFY(m_spinner->hasFocus());
-    QSignalSpy spy(m_spinner, &Spinner::clicked);
+    QSignalSpy spy(m_spinner, &Spinner::stepped);
 
     QTest::keyClick(m_spinner, key);
 
@@ -314,14 +314,14 @@ void SpinnerTest::wheelStepsByTheNotch_data() {
     QTest::newRow("stops at the minimum") << 1 << QList<int>{-120, -120, -120} << 0;
 }
 
-// One step a notch, as a click on an arrow: each raises clicked(), a blocked one nothing. The
+// One step a notch, as a click on an arrow: each raises stepped(), a blocked one does not. The
 // wheel also gives the spinner the focus, so that the arrow keys go on from there.
 void SpinnerTest::wheelStepsByTheNotch() {
     QFETCH(int, start);
     QFETCH(QList<int>, deltas);
     QFETCH(int, expected);
     m_spinner->setPosition(start);
-    QSignalSpy spy(m_spinner, &Spinner::clicked);
+    QSignalSpy spy(m_spinner, &Spinner::stepped);
 
     for (const int delta : deltas) {
         const QPoint middle = m_spinner->rect().center();
@@ -347,7 +347,7 @@ void SpinnerTest::walkAcrossTheRange() {
     QFETCH(bool, byKeys);
     m_spinner->setFocus();
     QTRY_VERIFY(m_spinner->hasFocus());
-    QSignalSpy spy(m_spinner, &Spinner::clicked);
+    QSignalSpy spy(m_spinner, &Spinner::stepped);
     const auto stepUp = [&] {
         if (byKeys) {
             QTest::keyClick(m_spinner, Qt::Key_Up);
@@ -391,7 +391,7 @@ void SpinnerTest::setPositionClampsSilently() {
     QFETCH(int, position);
     QFETCH(int, expected);
     m_spinner->setPosition(4);
-    QSignalSpy spy(m_spinner, &Spinner::clicked);
+    QSignalSpy spy(m_spinner, &Spinner::stepped);
 
     m_spinner->setPosition(position);
 
@@ -417,7 +417,7 @@ void SpinnerTest::setRangeClampsSilently() {
     QFETCH(int, expectedMaximum);
     QFETCH(int, expectedPosition);
     m_spinner->setPosition(4);
-    QSignalSpy spy(m_spinner, &Spinner::clicked);
+    QSignalSpy spy(m_spinner, &Spinner::stepped);
 
     m_spinner->setRange(minimum, maximum);
 
@@ -440,7 +440,7 @@ void SpinnerTest::holdingRepeats() {
     const int direction = onUpper ? 1 : -1;
     m_spinner->setRange(0, 1000);
     m_spinner->setPosition(500);
-    QSignalSpy spy(m_spinner, &Spinner::clicked);
+    QSignalSpy spy(m_spinner, &Spinner::stepped);
     const auto moved = [&] { return std::abs(m_spinner->position() - 500); };
     QElapsedTimer clock;
     clock.start();
@@ -477,7 +477,7 @@ void SpinnerTest::holdingAtRangeEndRaisesNothing() {
     QFETCH(int, position);
     const QPoint point = onUpper ? upper() : lower();
     m_spinner->setPosition(position);
-    QSignalSpy spy(m_spinner, &Spinner::clicked);
+    QSignalSpy spy(m_spinner, &Spinner::stepped);
 
     QTest::mousePress(m_spinner, Qt::LeftButton, {}, point);
     QTest::qWait(kHoldMs);
@@ -498,7 +498,7 @@ void SpinnerTest::leavingTheArrowStopsTheRepeat() {
     QFETCH(QPoint, away);
     m_spinner->setRange(0, 1000);
     m_spinner->setPosition(500);
-    QSignalSpy spy(m_spinner, &Spinner::clicked);
+    QSignalSpy spy(m_spinner, &Spinner::stepped);
 
     QTest::mousePress(m_spinner, Qt::LeftButton, {}, upper());
     QTRY_VERIFY_WITH_TIMEOUT(m_spinner->position() >= 502, kChangeTimeoutMs);
@@ -533,10 +533,10 @@ void SpinnerTest::interruptionStopsTheRepeat() {
     QFETCH(int, atSignal);
     m_spinner->setRange(0, 1000);
     m_spinner->setPosition(500);
-    QSignalSpy spy(m_spinner, &Spinner::clicked);
+    QSignalSpy spy(m_spinner, &Spinner::stepped);
     QDialog dialog(m_window.get());
     dialog.setModal(true);
-    connect(m_spinner, &Spinner::clicked, &dialog, [&] {
+    connect(m_spinner, &Spinner::stepped, &dialog, [&] {
         if (spy.count() != atSignal) {
             return;
         }
@@ -806,7 +806,7 @@ void SpinnerTest::accessibleChangesStepLikeTheUser() {
     QFETCH(int, value);
     QFETCH(int, expected);
     m_spinner->setPosition(start);
-    QSignalSpy spy(m_spinner, &Spinner::clicked);
+    QSignalSpy spy(m_spinner, &Spinner::stepped);
     QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(m_spinner);
     QVERIFY(accessible);
 
@@ -826,8 +826,8 @@ void SpinnerTest::accessibleChangesStepLikeTheUser() {
 // technology must not chase its target for ever.
 void SpinnerTest::accessibleSetValueEndsWhenTheWindowMovesThePosition() {
     m_spinner->setPosition(6);
-    QSignalSpy spy(m_spinner, &Spinner::clicked);
-    connect(m_spinner, &Spinner::clicked, &spy, [&] {
+    QSignalSpy spy(m_spinner, &Spinner::stepped);
+    connect(m_spinner, &Spinner::stepped, &spy, [&] {
         // Bounded, so that a faulty walk fails instead of hanging.
         if (m_spinner->position() < 4 && spy.count() < 100) {
             m_spinner->setPosition(9);

@@ -20,8 +20,8 @@
 namespace driver {
 
 template <typename Control = QWidget>
-Control* find(const QWidget& form, const char* name) {
-    auto* control = form.findChild<Control*>(QString::fromLatin1(name));
+Control* find(const QWidget& window, const char* name) {
+    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
     if (control == nullptr) {
         qFatal("no control named %s", name);
     }
@@ -33,23 +33,23 @@ inline QString entryText(const calc::TableEntry& entry) {
     return QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size()));
 }
 
-inline QString text(const QWidget& form, const char* labelName) {
-    return find<QLabel>(form, labelName)->text();
+inline QString text(const QWidget& window, const char* labelName) {
+    return find<QLabel>(window, labelName)->text();
 }
 
 // A new window, shown and active, as the program opens it.
 inline std::unique_ptr<MainWindow> openWindow() {
-    auto form = std::make_unique<MainWindow>();
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    if (!QTest::qWaitForWindowActive(form.get())) {
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    if (!QTest::qWaitForWindowActive(window.get())) {
         qFatal("the window did not become active");
     }
-    return form;
+    return window;
 }
 
-inline void showPage(const QWidget& form, int index) {
-    QTabBar* tabs = find<PageControl>(form, "PageControl1")->tabBar();
+inline void showPage(const QWidget& window, int index) {
+    QTabBar* tabs = find<PageControl>(window, "PageControl1")->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
 }
 

@@ -13,12 +13,12 @@ using driver::find;
 namespace {
 
 // What a page switch must leave alone: every text of both pages and the state of both boxes.
-QStringList everythingShown(const QWidget& form) {
+QStringList everythingShown(const QWidget& window) {
     QStringList shown;
-    for (const QLabel* label : form.findChildren<QLabel*>()) {
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
         shown << label->objectName() + "=" + label->text();
     }
-    for (const EntryBox* box : form.findChildren<EntryBox*>()) {
+    for (const EntryBox* box : window.findChildren<EntryBox*>()) {
         shown << box->objectName() + "=" + box->lineEdit()->text() + "#" +
                      QString::number(box->selectedIndex());
     }
@@ -37,7 +37,7 @@ class WindowFocusTest : public WindowTest {
     Q_OBJECT
 
 protected:
-    void windowOpened() override { tabs = find<PageControl>(*form, "PageControl1")->tabBar(); }
+    void windowOpened() override { tabs = find<PageControl>(*window, "PageControl1")->tabBar(); }
 
 private slots:
     // The focus before the clicks: where the start left it, on a spinner, or in a box with an
@@ -58,26 +58,26 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(QList<int>, clicks);
         if (focus.startsWith("R")) {
-            driver::showPage(*form, 0);
-            auto* box = find<EntryBox>(*form, qPrintable(focus));
+            driver::showPage(*window, 0);
+            auto* box = find<EntryBox>(*window, qPrintable(focus));
             QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
             driver::pick(box, box->itemText(1));
             QCOMPARE(QApplication::focusWidget(), box);
         } else if (focus.startsWith("F")) {
-            driver::clickArrow(find<Spinner>(*form, qPrintable(focus)), true);
-            QCOMPARE(QApplication::focusWidget(), find<QWidget>(*form, qPrintable(focus)));
+            driver::clickArrow(find<Spinner>(*window, qPrintable(focus)), true);
+            QCOMPARE(QApplication::focusWidget(), find<QWidget>(*window, qPrintable(focus)));
         }
-        const QStringList before = everythingShown(*form);
+        const QStringList before = everythingShown(*window);
 
         for (const int page : clicks) {
-            driver::showPage(*form, page);
+            driver::showPage(*window, page);
             QCOMPARE(QApplication::focusWidget(), tabs);
         }
 
-        QCOMPARE(everythingShown(*form), before);
+        QCOMPARE(everythingShown(*window), before);
         if (focus == "start") {
-            QCOMPARE(find<EntryBox>(*form, "RBASE1")->selectedIndex(), -1);
-            QCOMPARE(find<EntryBox>(*form, "RMULT1")->selectedIndex(), -1);
+            QCOMPARE(find<EntryBox>(*window, "RBASE1")->selectedIndex(), -1);
+            QCOMPARE(find<EntryBox>(*window, "RMULT1")->selectedIndex(), -1);
         }
     }
 
@@ -98,10 +98,10 @@ private slots:
     void theKeyboardFocusShows() {
         QFETCH(int, page);
         QFETCH(QString, control);
-        driver::showPage(*form, page);
-        QWidget* target = find(*form, qPrintable(control));
+        driver::showPage(*window, page);
+        QWidget* target = find(*window, qPrintable(control));
         QWidget* focusable = target == tabs->parentWidget() ? tabs : target;
-        QWidget* elsewhere = find(*form, "Image1");
+        QWidget* elsewhere = find(*window, "Image1");
         elsewhere->setFocusPolicy(Qt::ClickFocus);
         elsewhere->setFocus();
         QTRY_VERIFY(elsewhere->hasFocus());
@@ -120,11 +120,11 @@ private slots:
     // R1 is sized to its text: with the focus it grows by the ring all round, its text where it
     // was, and is sized to its text again when the focus leaves.
     void r1MakesRoomForTheRing() {
-        QLabel* r1 = find<QLabel>(*form, "RES2");
+        QLabel* r1 = find<QLabel>(*window, "RES2");
         const auto textPlace = [r1] { return r1->mapToParent(r1->contentsRect().topLeft()); };
         const QRect atRest = r1->geometry();
         const QPoint text = textPlace();
-        find(*form, "FF2B")->setFocus(Qt::TabFocusReason);
+        find(*window, "FF2B")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(r1->hasFocus());
         QCOMPARE(r1->pos(), atRest.topLeft() - QPoint(3, 3));
@@ -138,10 +138,10 @@ private slots:
     }
 
     void aClickedTabShowsNoRing() {
-        driver::showPage(*form, 0);
+        driver::showPage(*window, 0);
         const QImage clicked = picture(tabs);
-        driver::showPage(*form, 1);
-        driver::showPage(*form, 0);
+        driver::showPage(*window, 1);
+        driver::showPage(*window, 0);
         QCOMPARE(QApplication::focusWidget(), tabs);
         QCOMPARE(picture(tabs), clicked);
     }

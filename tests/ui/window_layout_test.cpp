@@ -28,23 +28,23 @@ class WindowLayoutTest : public WindowTest {
 
 private slots:
     void windowSettings() {
-        QCOMPARE(form->objectName(), "Form1");
-        QCOMPARE(form->windowTitle(), "Pelisande");
-        QCOMPARE(form->size(), QSize(792, 566));
-        QCOMPARE(form->minimumSize(), QSize(792, 566));
-        QCOMPARE(form->maximumSize(), QSize(792, 566));
+        QCOMPARE(window->objectName(), "Form1");
+        QCOMPARE(window->windowTitle(), "Pelisande");
+        QCOMPARE(window->size(), QSize(792, 566));
+        QCOMPARE(window->minimumSize(), QSize(792, 566));
+        QCOMPARE(window->maximumSize(), QSize(792, 566));
         // A title bar with the system menu and the close box only.
-        QCOMPARE(form->windowFlags(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        QVERIFY(!form->isMaximized());
-        QVERIFY(!form->isMinimized());
-        QCOMPARE(form->frameGeometry().center(), form->screen()->geometry().center());
-        QCOMPARE(QFontInfo(form->font()).family(), "Liberation Sans");
-        QCOMPARE(QFontInfo(form->font()).pixelSize(), 11);
+        QCOMPARE(window->windowFlags(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        QVERIFY(!window->isMaximized());
+        QVERIFY(!window->isMinimized());
+        QCOMPARE(window->frameGeometry().center(), window->screen()->geometry().center());
+        QCOMPARE(QFontInfo(window->font()).family(), "Liberation Sans");
+        QCOMPARE(QFontInfo(window->font()).pixelSize(), 11);
     }
 
     void icon() {
-        const QIcon icon = form->windowIcon();
+        const QIcon icon = window->windowIcon();
         QVERIFY(!icon.isNull());
         for (const int size : {32, 256}) {
             const QImage image = icon.pixmap(size).toImage();
@@ -133,7 +133,7 @@ private slots:
         QFETCH(bool, italic);
         QFETCH(QColor, colour);
 
-        QWidget* control = find(*form, QTest::currentDataTag());
+        QWidget* control = find(*window, QTest::currentDataTag());
         QCOMPARE(control->parentWidget()->objectName(), parentName);
         const QStringList kindAndLook = kind.split(':');
         QVERIFY2(control->inherits(qPrintable(kindAndLook[0])), control->metaObject()->className());
@@ -191,11 +191,11 @@ private slots:
         };
         // Written out rather than read from the program's tables: the independent check that the
         // base list is the E24 series.
-        QCOMPARE(entries(find<EntryBox>(*form, "RBASE1")),
+        QCOMPARE(entries(find<EntryBox>(*window, "RBASE1")),
                  QStringList({" 10", " 11", " 12", " 13", " 15", " 16", " 18", " 20",
                               " 22", " 24", " 27", " 30", " 33", " 36", " 39", " 43",
                               " 47", " 51", " 56", " 62", " 68", " 75", " 82", " 91"}));
-        QCOMPARE(entries(find<EntryBox>(*form, "RMULT1")),
+        QCOMPARE(entries(find<EntryBox>(*window, "RMULT1")),
                  QStringList({" x 1", " x 10", " x 100"}));
     }
 
@@ -213,7 +213,7 @@ private slots:
         QFETCH(int, maximum);
         QFETCH(int, position);
         QFETCH(QString, accessibleName);
-        const Spinner* spinner = find<Spinner>(*form, QTest::currentDataTag());
+        const Spinner* spinner = find<Spinner>(*window, QTest::currentDataTag());
         QCOMPARE(spinner->minimum(), 0);
         QCOMPARE(spinner->maximum(), maximum);
         QCOMPARE(spinner->position(), position);
@@ -221,7 +221,7 @@ private slots:
     }
 
     void pageControl() {
-        const auto* pages = find<PageControl>(*form, "PageControl1");
+        const auto* pages = find<PageControl>(*window, "PageControl1");
         const QTabBar* tabs = pages->tabBar();
         QCOMPARE(pages->count(), 2);
         QCOMPARE(pages->widget(0)->objectName(), "OngletF");
@@ -244,7 +244,7 @@ private slots:
     }
 
     void captionsFitTheirButtons() {
-        const QTabBar* tabs = find<PageControl>(*form, "PageControl1")->tabBar();
+        const QTabBar* tabs = find<PageControl>(*window, "PageControl1")->tabBar();
         for (int i = 0; i < tabs->count(); ++i) {
             QVERIFY(tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)) < 380 - 20);
             QVERIFY(tabs->fontMetrics().height() < tabs->tabRect(i).height());
@@ -260,23 +260,23 @@ private slots:
             }
             return order;
         };
-        find<PageControl>(*form, "PageControl1")->tabBar()->setFocus();
+        find<PageControl>(*window, "PageControl1")->tabBar()->setFocus();
         // R1 takes the focus after the spinners, for its hint.
         QCOMPARE(walk(), QStringList({"", "FF21", "FF22", "FF2A", "FF2B", "RES2", ""}));
-        driver::showPage(*form, 0);
-        find<PageControl>(*form, "PageControl1")->tabBar()->setFocus();
+        driver::showPage(*window, 0);
+        find<PageControl>(*window, "PageControl1")->tabBar()->setFocus();
         QCOMPARE(walk(), QStringList({"", "RMULT1", "RBASE1", "", "RMULT1", "RBASE1", ""}));
     }
 
     void textsAreLegible() {
-        const QColor window = form->palette().color(QPalette::Window);
-        for (const QLabel* label : form->findChildren<QLabel*>()) {
+        const QColor ground = window->palette().color(QPalette::Window);
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
             const double ratio = contrastRatio(label->palette().color(QPalette::WindowText),
                                                label->palette().color(QPalette::Window));
             QVERIFY2(ratio >= 4.5, qPrintable(label->objectName()));
-            QCOMPARE(label->palette().color(QPalette::Window), window);
+            QCOMPARE(label->palette().color(QPalette::Window), ground);
         }
-        for (const EntryBox* box : form->findChildren<EntryBox*>()) {
+        for (const EntryBox* box : window->findChildren<EntryBox*>()) {
             QVERIFY2(contrastRatio(box->palette().color(QPalette::Text),
                                    box->palette().color(QPalette::Base)) >= 4.5,
                      qPrintable(box->objectName()));
@@ -284,16 +284,16 @@ private slots:
                                    box->palette().color(QPalette::Button)) >= 4.5,
                      qPrintable(box->objectName()));
         }
-        const QTabBar* tabs = find<PageControl>(*form, "PageControl1")->tabBar();
+        const QTabBar* tabs = find<PageControl>(*window, "PageControl1")->tabBar();
         QVERIFY(contrastRatio(tabs->palette().color(QPalette::ButtonText),
                               tabs->palette().color(QPalette::Button)) >= 4.5);
     }
 
     // The combo boxes' text is drawn bold and black on their own ground, as the grab shows.
     void boxesRenderTheirColours() {
-        driver::showPage(*form, 0);
+        driver::showPage(*window, 0);
         for (const char* name : {"RBASE1", "RMULT1"}) {
-            EntryBox* box = find<EntryBox>(*form, name);
+            EntryBox* box = find<EntryBox>(*window, name);
             const QImage image = box->grab().toImage();
             const QColor ground = box->palette().color(QPalette::Base);
             int groundPixels = 0;
@@ -311,7 +311,7 @@ private slots:
     }
 
     void schematicIsDrawn() {
-        auto* picture = find<SvgPicture>(*form, "Image1");
+        auto* picture = find<SvgPicture>(*window, "Image1");
         const QImage image = picture->grab().toImage();
         QCOMPARE(image.size(), QSize(717, 237));
         QCOMPARE(image.pixelColor(0, 0), QColor(Qt::black));
@@ -342,7 +342,7 @@ private slots:
             "green resistors");
     }
 
-    void noLabelRunsIntoAnother() { layout::checkNoLabelRunsIntoAnotherAnywhere(*form); }
+    void noLabelRunsIntoAnother() { layout::checkNoLabelRunsIntoAnotherAnywhere(*window); }
 };
 
 QTEST_MAIN(WindowLayoutTest)

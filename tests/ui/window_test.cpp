@@ -10,14 +10,14 @@ WindowTest::WindowTest() {
 }
 
 void WindowTest::init() {
-    form = driver::openWindow();
+    window = driver::openWindow();
     windowOpened();
 }
 
 // A tooltip opened by a test would otherwise outlive its window and show in the next test.
 void WindowTest::cleanup() {
     QToolTip::hideText();
-    form.reset();
+    window.reset();
 }
 
 void WindowTest::reopenWindow() {

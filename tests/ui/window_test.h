@@ -7,8 +7,7 @@
 
 // The fixture of the tests that drive the whole window: each test function gets a window of its
 // own, shown and active as the program opens it, with the program's accessible interfaces. A
-// test class derives from it, finds the controls it needs in windowOpened() and reads the window
-// as `form`.
+// test class derives from it and finds the controls it needs in `window` in windowOpened().
 class WindowTest : public QObject {
     Q_OBJECT
 
@@ -20,7 +19,7 @@ protected:
     // Closes the window and opens a new one, for a test that starts the program twice.
     void reopenWindow();
 
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<MainWindow> window;
 
 private slots:
     void init();

@@ -5,25 +5,23 @@ import { join } from "node:path";
 import { nativeTools } from "./paths";
 
 interface ExpectedTexts {
-  // The output voltage for R1 in ohms.
-  outputVoltage: Record<string, string>;
-  // R1 for the dialled voltage in hundredths of a volt, 0 to 2999.
-  resistor: Record<string, string>;
+    // The output voltage for R1 in ohms.
+    outputVoltage: Record<string, string>;
+    // R1 for the dialled voltage in hundredths of a volt, 0 to 2999.
+    resistor: Record<string, string>;
 }
 
 let loaded: Record<string, ExpectedTexts> | undefined;
 
 export function expectedTexts(separator: string): ExpectedTexts {
-  loaded ??= JSON.parse(
-    execFileSync(join(nativeTools, "expected_texts"), { encoding: "utf8" }),
-  );
-  return loaded![separator];
+    loaded ??= JSON.parse(execFileSync(join(nativeTools, "expected_texts"), { encoding: "utf8" }));
+    return loaded![separator];
 }
 
 // The separators of the three languages the tests are run in, and the languages.
 export const separators = [",", ".", "\u066b"];
 export const languages = [
-  { locale: "fr-FR", separator: "," },
-  { locale: "en-US", separator: "." },
-  { locale: "ar-EG", separator: "\u066b" },
+    { locale: "fr-FR", separator: "," },
+    { locale: "en-US", separator: "." },
+    { locale: "ar-EG", separator: "\u066b" },
 ];

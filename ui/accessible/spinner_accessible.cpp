@@ -36,7 +36,7 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 
     // A value set through assistive technology is the user's own change, so it is walked one
-    // step at a time, each raising clicked(): the window follows the spinners only through that
+    // step at a time, each raising stepped(): the window follows the spinners only through that
     // signal. The walk is bounded by the distance, since the window may move the position itself
     // in answer to a step.
     void setCurrentValue(const QVariant& value) override {

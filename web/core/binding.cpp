@@ -1,22 +1,23 @@
 #include "web/core/binding.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "calc/output_voltage_page.h"
 #include "calc/resistor_page.h"
-#include "calc/text.h"
 
 namespace {
 
-// Longer than any entry's text or separator.
+// Longer than any separator.
 std::array<char, 64> inputArea{};
 std::string outputArea;
 std::string decimalSeparator = ",";
 
-calc::OutputVoltagePage outputVoltagePage;
-bool lastRaisedToMinimum = false;
+calc::OutputVoltagePage outputVoltageCalculation;
 
 std::string_view inputText(int length) {
     if (length <= 0) {
@@ -25,24 +26,42 @@ std::string_view inputText(int length) {
     return {inputArea.data(), static_cast<std::size_t>(std::min<int>(length, inputArea.size()))};
 }
 
-// Starts the output area with the given texts; returns their total length.
-template <typename... Texts>
-int writeOutput(const Texts&... texts) {
+void appendNumber(std::int32_t number) {
+    outputArea.append(reinterpret_cast<const char*>(&number), sizeof number);
+}
+
+// Leaves a call's numbers and texts in the output area; returns their length in bytes.
+template <typename Texts = std::initializer_list<std::string_view>>
+int yield(std::initializer_list<int> numbers, const Texts& texts = {}) {
     outputArea.clear();
-    ((outputArea += texts, outputArea += '\0'), ...);
+    appendNumber(static_cast<std::int32_t>(numbers.size()));
+    for (const int number : numbers) {
+        appendNumber(number);
+    }
+    for (const std::string_view text : texts) {
+        outputArea += text;
+        outputArea += '\0';
+    }
     return static_cast<int>(outputArea.size());
 }
 
 template <std::size_t N>
-int writeEntryText(const std::array<calc::TableEntry, N>& table, int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= N) {
-        return writeOutput();
-    }
-    return writeOutput(table[static_cast<std::size_t>(index)].text);
+int yieldEntries(const std::array<calc::TableEntry, N>& table) {
+    std::array<std::string_view, N> texts;
+    std::ranges::transform(table, texts.begin(), &calc::TableEntry::text);
+    return yield({}, texts);
 }
 
-int writeTexts(const calc::OutputVoltageTexts& texts) {
-    return writeOutput(texts.r1, texts.outputVoltage);
+int yieldOutputVoltagePage(const calc::OutputVoltageUpdate& update) {
+    return yield({update.baseEntry, update.multiplierEntry}, {update.r1, update.outputVoltage});
+}
+
+int yieldResistorPage(const calc::ResistorPageUpdate& update) {
+    const calc::DigitPositions& at = update.positions;
+    const calc::Digits<std::string>& digits = update.digits;
+    return yield(
+        {at.tens, at.volts, at.tenths, at.hundredths},
+        {digits.tens, digits.volts, digits.tenths, digits.hundredths, update.r1, update.r1Hint});
 }
 
 }  // namespace
@@ -61,80 +80,48 @@ const char* zorvent_output(void) {
     return outputArea.data();
 }
 
-void zorvent_setDecimalSeparator(int length) {
+int zorvent_setDecimalSeparator(int length) {
     decimalSeparator = inputText(length);
+    return yield({});
 }
 
-int zorvent_baseEntryCount(void) {
-    return static_cast<int>(calc::baseTable.size());
+int zorvent_baseEntries(void) {
+    return yieldEntries(calc::baseTable);
 }
 
-int zorvent_baseEntryText(int index) {
-    return writeEntryText(calc::baseTable, index);
+int zorvent_multiplierEntries(void) {
+    return yieldEntries(calc::multiplierTable);
 }
 
-int zorvent_multiplierEntryCount(void) {
-    return static_cast<int>(calc::multiplierTable.size());
+int zorvent_outputVoltagePageAtStart(void) {
+    return yieldOutputVoltagePage(outputVoltageCalculation.start());
 }
 
-int zorvent_multiplierEntryText(int index) {
-    return writeEntryText(calc::multiplierTable, index);
+int zorvent_baseChanged(int selectedEntry) {
+    return yieldOutputVoltagePage(
+        outputVoltageCalculation.baseChanged(selectedEntry, decimalSeparator));
 }
 
-int zorvent_baseChanged(int selectedTextLength) {
-    return writeTexts(
-        outputVoltagePage.baseChanged(inputText(selectedTextLength), decimalSeparator));
+int zorvent_multiplierChanged(int selectedEntry) {
+    return yieldOutputVoltagePage(
+        outputVoltageCalculation.multiplierChanged(selectedEntry, decimalSeparator));
 }
 
-int zorvent_multiplierChanged(int selectedTextLength) {
-    return writeTexts(
-        outputVoltagePage.multiplierChanged(inputText(selectedTextLength), decimalSeparator));
+int zorvent_baseEntryOnExit(int selectedEntry) {
+    return yield({outputVoltageCalculation.baseEntryOnExit(selectedEntry)});
 }
 
-int zorvent_baseEntry(void) {
-    return outputVoltagePage.baseEntry();
+int zorvent_multiplierEntryOnExit(int selectedEntry) {
+    return yield({outputVoltageCalculation.multiplierEntryOnExit(selectedEntry)});
 }
 
-int zorvent_multiplierEntry(void) {
-    return outputVoltagePage.multiplierEntry();
-}
-
-int zorvent_baseEntryOnExit(int selectedIndex) {
-    return outputVoltagePage.baseEntryOnExit(selectedIndex);
-}
-
-int zorvent_multiplierEntryOnExit(int selectedIndex) {
-    return outputVoltagePage.multiplierEntryOnExit(selectedIndex);
+int zorvent_resistorPageAtStart(void) {
+    return yieldResistorPage(calc::resistorPageAtStart(decimalSeparator));
 }
 
 int zorvent_recomputeResistorPage(int tens, int volts, int tenths, int hundredths) {
-    const calc::ResistorPageUpdate update =
-        calc::recomputeResistorPage({tens, volts, tenths, hundredths}, decimalSeparator);
-    lastRaisedToMinimum = update.raisedToMinimum;
-    return writeOutput(update.r1, update.r1Hint);
-}
-
-int zorvent_raisedToMinimum(void) {
-    return lastRaisedToMinimum ? 1 : 0;
-}
-
-int zorvent_minimumPosition(int digit) {
-    switch (digit) {
-        case 0:
-            return calc::minimumPositions.tens;
-        case 1:
-            return calc::minimumPositions.volts;
-        case 2:
-            return calc::minimumPositions.tenths;
-        case 3:
-            return calc::minimumPositions.hundredths;
-        default:
-            return 0;
-    }
-}
-
-int zorvent_integerText(int value) {
-    return writeOutput(calc::integerText(value));
+    return yieldResistorPage(
+        calc::recomputeResistorPage({tens, volts, tenths, hundredths}, decimalSeparator));
 }
 
 }  // extern "C"

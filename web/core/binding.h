@@ -1,10 +1,15 @@
 #pragma once
 
 // The C interface through which the web page drives the core, exported from the WebAssembly
-// module under the core's own names. Texts travel as UTF-8 bytes through two areas of the
-// module's memory: the caller writes its text into the input area and passes its length; the
-// texts that a function writes are left in the output area, one after the other, each followed
-// by a NUL byte (no text contains one), and the function returns their total length in bytes.
+// module under the core's own names. It holds nothing but the core's own objects and the areas
+// that carry what a call takes and yields, two areas of the module's memory:
+//
+// - the input area, zorvent_inputCapacity() bytes long, where the caller writes a text as UTF-8
+//   bytes before a call that takes one, passing its length;
+// - the output area, where a call leaves what it yields: the number of its numbers, its numbers,
+//   each a 32-bit integer in the module's byte order, then its texts as UTF-8 bytes, each
+//   followed by a NUL byte (no text contains one). The call returns the length of it all in
+//   bytes.
 
 #ifdef __wasm__
 #define ZORVENT_EXPORT(name) __attribute__((export_name(#name)))
@@ -12,45 +17,49 @@
 #define ZORVENT_EXPORT(name)
 #endif
 
+// The calls, one a line: the name it is exported under (zorvent_<name> in C) and its parameters,
+// integers all. What each yields:
+//
+// setDecimalSeparator    nothing; the decimal separator of the reader's language is taken from
+//                        the input area, "," until set
+// baseEntries            the texts of the base box's entries
+// multiplierEntries      the texts of the multiplier box's entries
+// outputVoltagePageAtStart, baseChanged, multiplierChanged
+//                        the output-voltage page as the window opens, or after a change of a box
+//                        to its selected entry, -1 for none: the entries in force of the base and
+//                        of the multiplier; the texts of R1 and of the output voltage
+// baseEntryOnExit, multiplierEntryOnExit
+//                        the entry that a box shows once the focus leaves it with the given entry
+//                        selected, -1 for none
+// resistorPageAtStart, recomputeResistorPage
+//                        the resistor page as the window opens, or after a step of the spinners
+//                        to the dialled positions: the positions of the four spinners, from the
+//                        tens to the hundredths; the texts of the four digits, of R1 and of its
+//                        hint
+#define ZORVENT_CALLS(CALL)                          \
+    CALL(setDecimalSeparator, (int length))          \
+    CALL(baseEntries, (void))                        \
+    CALL(multiplierEntries, (void))                  \
+    CALL(outputVoltagePageAtStart, (void))           \
+    CALL(baseChanged, (int selectedEntry))           \
+    CALL(multiplierChanged, (int selectedEntry))     \
+    CALL(baseEntryOnExit, (int selectedEntry))       \
+    CALL(multiplierEntryOnExit, (int selectedEntry)) \
+    CALL(resistorPageAtStart, (void))                \
+    CALL(recomputeResistorPage, (int tens, int volts, int tenths, int hundredths))
+
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-// The input area, zorvent_inputCapacity() bytes long, and the output area of the last call.
+// The two areas.
 ZORVENT_EXPORT(input) char* zorvent_input(void);
 ZORVENT_EXPORT(inputCapacity) int zorvent_inputCapacity(void);
 ZORVENT_EXPORT(output) const char* zorvent_output(void);
 
-// The decimal separator of the reader's language, taken from the input area; "," until set.
-ZORVENT_EXPORT(setDecimalSeparator) void zorvent_setDecimalSeparator(int length);
-
-// The entries of the two lists, 0 to count - 1: writes the text of one entry.
-ZORVENT_EXPORT(baseEntryCount) int zorvent_baseEntryCount(void);
-ZORVENT_EXPORT(baseEntryText) int zorvent_baseEntryText(int index);
-ZORVENT_EXPORT(multiplierEntryCount) int zorvent_multiplierEntryCount(void);
-ZORVENT_EXPORT(multiplierEntryText) int zorvent_multiplierEntryText(int index);
-
-// The output-voltage page. A change of a box, given the text of its selected entry in the input
-// area (length 0 when none is selected): writes the texts of R1 and of the output voltage.
-ZORVENT_EXPORT(baseChanged) int zorvent_baseChanged(int selectedTextLength);
-ZORVENT_EXPORT(multiplierChanged) int zorvent_multiplierChanged(int selectedTextLength);
-// The entries of the values in force, and the entry that a box shows once the focus leaves it.
-ZORVENT_EXPORT(baseEntry) int zorvent_baseEntry(void);
-ZORVENT_EXPORT(multiplierEntry) int zorvent_multiplierEntry(void);
-ZORVENT_EXPORT(baseEntryOnExit) int zorvent_baseEntryOnExit(int selectedIndex);
-ZORVENT_EXPORT(multiplierEntryOnExit) int zorvent_multiplierEntryOnExit(int selectedIndex);
-
-// The resistor page, from the four digit positions: writes the texts of R1 and of its hint.
-ZORVENT_EXPORT(recomputeResistorPage)
-int zorvent_recomputeResistorPage(int tens, int volts, int tenths, int hundredths);
-// Whether the last recompute found the wanted voltage below the minimum, 1 or 0: the volts,
-// tenths and hundredths digits are then set to the minimum's positions.
-ZORVENT_EXPORT(raisedToMinimum) int zorvent_raisedToMinimum(void);
-// The positions of the lowest wanted voltage, digit 0 (tens) to 3 (hundredths).
-ZORVENT_EXPORT(minimumPosition) int zorvent_minimumPosition(int digit);
-
-// An integer as the page writes it: a digit's position.
-ZORVENT_EXPORT(integerText) int zorvent_integerText(int value);
+#define ZORVENT_DECLARE_CALL(name, parameters) ZORVENT_EXPORT(name) int zorvent_##name parameters;
+ZORVENT_CALLS(ZORVENT_DECLARE_CALL)
+#undef ZORVENT_DECLARE_CALL
 
 #ifdef __cplusplus
 }

@@ -1,29 +1,37 @@
 // The calculator's core, calc/ compiled to WebAssembly, behind the C interface of
 // core/binding.h. Every text that the page computes comes from here.
 
-// The module's exports, as core/binding.h declares them.
-export interface CoreExports {
+// The calls of core/binding.h with the number of their parameters. The module is checked against
+// this list as it is instantiated, which the build does: a call added, removed or changed on one
+// side alone fails the build.
+const calls = {
+    setDecimalSeparator: 1,
+    baseEntries: 0,
+    multiplierEntries: 0,
+    outputVoltagePageAtStart: 0,
+    baseChanged: 1,
+    multiplierChanged: 1,
+    baseEntryOnExit: 1,
+    multiplierEntryOnExit: 1,
+    resistorPageAtStart: 0,
+    recomputeResistorPage: 4,
+} as const;
+
+type Integers<N extends number, Given extends number[] = []> = Given["length"] extends N
+    ? Given
+    : Integers<N, [...Given, number]>;
+
+// The module's exports: its memory, the areas and the calls, each returning the length of what it
+// left in the output area.
+export type CoreExports = {
     memory: WebAssembly.Memory;
     _initialize(): void;
     input(): number;
     inputCapacity(): number;
     output(): number;
-    setDecimalSeparator(length: number): void;
-    baseEntryCount(): number;
-    baseEntryText(index: number): number;
-    multiplierEntryCount(): number;
-    multiplierEntryText(index: number): number;
-    baseChanged(selectedTextLength: number): number;
-    multiplierChanged(selectedTextLength: number): number;
-    baseEntry(): number;
-    multiplierEntry(): number;
-    baseEntryOnExit(selectedIndex: number): number;
-    multiplierEntryOnExit(selectedIndex: number): number;
-    recomputeResistorPage(tens: number, volts: number, tenths: number, hundredths: number): number;
-    raisedToMinimum(): number;
-    minimumPosition(digit: number): number;
-    integerText(value: number): number;
-}
+} & {
+    [Call in keyof typeof calls]: (...parameters: Integers<(typeof calls)[Call]>) => number;
+};
 
 // The core never reaches the system, but the C library it is linked with names a few system
 // calls: each is answered with an error that stops the module, should one ever be made.
@@ -37,27 +45,45 @@ function importsOf(module: WebAssembly.Module): WebAssembly.Imports {
     return imports;
 }
 
+// The functions the module must export, with the number of their parameters.
+const functions: Record<string, number> = {
+    _initialize: 0,
+    input: 0,
+    inputCapacity: 0,
+    output: 0,
+    ...calls,
+};
+
+function checkExports(exports: WebAssembly.Exports): void {
+    const differences = [...new Set([...Object.keys(exports), ...Object.keys(functions)])]
+        .filter((name) => name !== "memory")
+        .filter((name) => (exports[name] as Function | undefined)?.length !== functions[name])
+        .sort();
+    if (differences.length > 0 || !(exports.memory instanceof WebAssembly.Memory)) {
+        throw new Error(`the core's exports differ from core.ts: ${differences.join(", ")}`);
+    }
+}
+
 export async function instantiateCore(module: WebAssembly.Module): Promise<CoreExports> {
     const instance = await WebAssembly.instantiate(module, importsOf(module));
+    checkExports(instance.exports);
     const exports = instance.exports as unknown as CoreExports;
     exports._initialize();
     return exports;
 }
 
-export interface DigitPositions {
-    tens: number;
-    volts: number;
-    tenths: number;
-    hundredths: number;
-}
-
-export interface OutputVoltageTexts {
+export interface OutputVoltageUpdate {
+    // The entries of the values in force.
+    baseEntry: number;
+    multiplierEntry: number;
     r1: string;
     outputVoltage: string;
 }
 
+// The spinners' positions and the digits' texts, from the tens to the hundredths.
 export interface ResistorPageUpdate {
-    raisedToMinimum: boolean;
+    positions: number[];
+    digits: string[];
     r1: string;
     r1Hint: string;
 }
@@ -73,61 +99,55 @@ export class Core {
     }
 
     baseEntries(): string[] {
-        return this.entries(this.core.baseEntryCount(), (i) => this.core.baseEntryText(i));
+        return this.read(this.core.baseEntries()).texts;
     }
 
     multiplierEntries(): string[] {
-        return this.entries(this.core.multiplierEntryCount(), (i) =>
-            this.core.multiplierEntryText(i),
-        );
+        return this.read(this.core.multiplierEntries()).texts;
     }
 
-    baseChanged(selectedText: string): OutputVoltageTexts {
-        const [r1, outputVoltage] = this.read(this.core.baseChanged(this.write(selectedText)));
-        return { r1, outputVoltage };
+    outputVoltagePageAtStart(): OutputVoltageUpdate {
+        return this.outputVoltagePage(this.core.outputVoltagePageAtStart());
     }
 
-    multiplierChanged(selectedText: string): OutputVoltageTexts {
-        const [r1, outputVoltage] = this.read(
-            this.core.multiplierChanged(this.write(selectedText)),
-        );
-        return { r1, outputVoltage };
+    baseChanged(selectedEntry: number): OutputVoltageUpdate {
+        return this.outputVoltagePage(this.core.baseChanged(selectedEntry));
     }
 
-    baseEntry(): number {
-        return this.core.baseEntry();
+    multiplierChanged(selectedEntry: number): OutputVoltageUpdate {
+        return this.outputVoltagePage(this.core.multiplierChanged(selectedEntry));
     }
 
-    multiplierEntry(): number {
-        return this.core.multiplierEntry();
+    baseEntryOnExit(selectedEntry: number): number {
+        return this.read(this.core.baseEntryOnExit(selectedEntry)).numbers[0];
     }
 
-    baseEntryOnExit(selectedIndex: number): number {
-        return this.core.baseEntryOnExit(selectedIndex);
+    multiplierEntryOnExit(selectedEntry: number): number {
+        return this.read(this.core.multiplierEntryOnExit(selectedEntry)).numbers[0];
     }
 
-    multiplierEntryOnExit(selectedIndex: number): number {
-        return this.core.multiplierEntryOnExit(selectedIndex);
+    resistorPageAtStart(): ResistorPageUpdate {
+        return this.resistorPage(this.core.resistorPageAtStart());
     }
 
-    recomputeResistorPage(p: DigitPositions): ResistorPageUpdate {
-        const [r1, r1Hint] = this.read(
-            this.core.recomputeResistorPage(p.tens, p.volts, p.tenths, p.hundredths),
-        );
-        return { raisedToMinimum: this.core.raisedToMinimum() === 1, r1, r1Hint };
+    // The positions, from the tens to the hundredths.
+    recomputeResistorPage(dialled: number[]): ResistorPageUpdate {
+        const [tens, volts, tenths, hundredths] = dialled;
+        return this.resistorPage(this.core.recomputeResistorPage(tens, volts, tenths, hundredths));
     }
 
-    minimumPositions(): DigitPositions {
-        const at = (digit: number) => this.core.minimumPosition(digit);
-        return { tens: at(0), volts: at(1), tenths: at(2), hundredths: at(3) };
+    private outputVoltagePage(length: number): OutputVoltageUpdate {
+        const {
+            numbers: [baseEntry, multiplierEntry],
+            texts: [r1, outputVoltage],
+        } = this.read(length);
+        return { baseEntry, multiplierEntry, r1, outputVoltage };
     }
 
-    integerText(value: number): string {
-        return this.read(this.core.integerText(value))[0];
-    }
-
-    private entries(count: number, writeText: (index: number) => number): string[] {
-        return Array.from({ length: count }, (_, i) => this.read(writeText(i))[0]);
+    private resistorPage(length: number): ResistorPageUpdate {
+        const { numbers, texts } = this.read(length);
+        const [r1, r1Hint] = texts.slice(4);
+        return { positions: numbers, digits: texts.slice(0, 4), r1, r1Hint };
     }
 
     // Writes a text into the input area; returns its length in bytes.
@@ -140,9 +160,15 @@ export class Core {
         return encoder.encodeInto(text, area).written;
     }
 
-    // The texts of the output area, each ended by a NUL byte.
-    private read(length: number): string[] {
-        const bytes = new Uint8Array(this.core.memory.buffer, this.core.output(), length);
-        return decoder.decode(bytes).split("\0").slice(0, -1);
+    // What a call left in the output area: its numbers, then its texts, each ended by a NUL byte.
+    private read(length: number): { numbers: number[]; texts: string[] } {
+        const output = this.core.output();
+        const area = new DataView(this.core.memory.buffer, output, length);
+        const numbers = Array.from({ length: area.getInt32(0, true) }, (_, i) =>
+            area.getInt32(4 * (i + 1), true),
+        );
+        const start = 4 * (numbers.length + 1);
+        const bytes = new Uint8Array(this.core.memory.buffer, output + start, length - start);
+        return { numbers, texts: decoder.decode(bytes).split("\0").slice(0, -1) };
     }
 }

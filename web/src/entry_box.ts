@@ -63,10 +63,6 @@ export class EntryBox {
         return this.selected;
     }
 
-    get selectedText(): string {
-        return this.entries[this.selected] ?? "";
-    }
-
     // Selects an entry and shows its text, without raising `changed`.
     selectIndex(index: number): void {
         this.selected = index;

@@ -1,7 +1,7 @@
 // A spinner: a pair of arrows without an edit field, the upper one raising the position by one
 // and the lower one lowering it, within a range and without wrapping around. After WAI-ARIA's
 // Spinbutton pattern, Up and Down step by one, Page Up and Page Down by five, Home and End go to
-// the range's ends. Each step that the user makes raises `clicked` once; a step blocked by a range
+// the range's ends. Each step that the user makes raises `stepped` once; a step blocked by a range
 // end raises nothing, and setting the position raises nothing either.
 
 // A first pause long enough for a click to give a single step, then about twelve steps a second.
@@ -17,7 +17,7 @@ export class Spinner {
 
     constructor(
         readonly element: HTMLElement,
-        private readonly clicked: () => void,
+        private readonly stepped: () => void,
     ) {
         this.minimum = Number(element.getAttribute("aria-valuemin"));
         this.maximum = Number(element.getAttribute("aria-valuemax"));
@@ -46,7 +46,7 @@ export class Spinner {
         if (this.current === before) {
             return false;
         }
-        this.clicked();
+        this.stepped();
         return true;
     }
 

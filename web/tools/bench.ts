@@ -11,8 +11,8 @@
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { Core, instantiateCore } from "../src/core";
 import { launchChromium, openPage } from "./chromium";
+import { loadCore } from "./core_in_node";
 import { serveSite, siteUrl } from "./serve";
 
 const median = (values: number[]) => {
@@ -25,11 +25,9 @@ const median = (values: number[]) => {
 async function writeStaticCopy(site: string, folder: string): Promise<void> {
     cpSync(site, folder, { recursive: true });
     const wasm = readdirSync(site).find((name) => /^core-[0-9a-f]{8}\.wasm$/.test(name))!;
-    const core = new Core(
-        await instantiateCore(await WebAssembly.compile(readFileSync(join(site, wasm)))),
-    );
+    const core = await loadCore(join(site, wasm));
     core.setDecimalSeparator(",");
-    const hint = core.recomputeResistorPage({ tens: 0, volts: 5, tenths: 0, hundredths: 0 }).r1Hint;
+    const hint = core.resistorPageAtStart().r1Hint;
     const escaped = hint.replace(/&/g, "&amp;").replace(/</g, "&lt;");
     const page = readFileSync(join(site, "index.html"), "utf8")
         .replace(/<link rel="preload"[^>]*>\n/, "")

@@ -1,6 +1,7 @@
 // Builds the site into a folder that any static host can serve as it is: the page, its style,
 // its script, the core's WebAssembly module, the schematic, the manifest, the icons and the
-// service worker.
+// service worker. The page and its style are templates: "{{name}}" in them (in the style, within
+// a comment) stands for a file's hashed name, a text of the core or the program's places.
 //
 // usage: tsx tools/build.ts <core.wasm> <site folder>
 import { execFileSync } from "node:child_process";
@@ -9,6 +10,10 @@ import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { build, transform } from "esbuild";
+import type { Core } from "../src/core";
+import { digits } from "../src/resistor_page";
+import { loadCore } from "./core_in_node";
+import { layoutCss } from "./layout_css";
 
 const web = fileURLToPath(new URL("..", import.meta.url));
 const root = resolve(web, "..");
@@ -45,6 +50,44 @@ function icon(size: number): Uint8Array {
         join(root, "assets/icon.svg"),
     ]);
     return execFileSync("pngquant", ["--speed", "1", "--strip", "16", "-"], { input: drawn });
+}
+
+// The template with each "{{name}}", or "/* {{name}} */", replaced by its value, turned by `escape`.
+function fillIn(
+    template: string,
+    values: Record<string, string>,
+    escape = (value: string) => value,
+): string {
+    return template.replace(/\/\* \{\{(\w+)\}\} \*\/|\{\{(\w+)\}\}/g, (_, inComment, key) => {
+        const name: string = inComment ?? key;
+        if (!(name in values)) {
+            throw new Error(`no value for {{${name}}}`);
+        }
+        return escape(values[name]);
+    });
+}
+
+function htmlText(text: string): string {
+    return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/"/g, "&quot;");
+}
+
+// What the page shows before its script has run, by the id of the control that shows it, as the
+// core gives it: the texts of the results, the boxes and the digits, the spinners' positions.
+function startTexts(core: Core): Record<string, string> {
+    const outputVoltagePage = core.outputVoltagePageAtStart();
+    const resistorPage = core.resistorPageAtStart();
+    const texts: Record<string, string> = {
+        RBASE1: core.baseEntries()[outputVoltagePage.baseEntry],
+        RMULT1: core.multiplierEntries()[outputVoltagePage.multiplierEntry],
+        RES: outputVoltagePage.r1,
+        USORTIE: outputVoltagePage.outputVoltage,
+        RES2: resistorPage.r1,
+    };
+    digits.forEach((digit, i) => {
+        texts[digit.label] = resistorPage.digits[i];
+        texts[digit.spinner] = String(resistorPage.positions[i]);
+    });
+    return texts;
 }
 
 function projectVersion(): string {
@@ -89,11 +132,13 @@ async function main(): Promise<void> {
         return hashed;
     };
 
-    const css = await transform(readFileSync(join(web, "site/style.css"), "utf8"), {
-        loader: "css",
-        minify: true,
+    const template = readFileSync(join(web, "site/index.html"), "utf8");
+    const style = fillIn(readFileSync(join(web, "site/style.css"), "utf8"), {
+        places: layoutCss(root, template),
     });
-    const names: Record<string, string> = {
+    const css = await transform(style, { loader: "css", minify: true });
+    const values: Record<string, string> = {
+        ...startTexts(await loadCore(wasmPath)),
         style: addHashed("style.css", css.code),
         script: addHashed("app.js", await bundle("main.ts")),
         core: addHashed("core.wasm", readFileSync(wasmPath)),
@@ -103,11 +148,7 @@ async function main(): Promise<void> {
     files.set("icon-192.png", icon(192));
     files.set("icon-512.png", icon(512));
     files.set("manifest.webmanifest", readFileSync(join(web, "site/manifest.webmanifest"), "utf8"));
-    const page = readFileSync(join(web, "site/index.html"), "utf8").replace(
-        /\{\{(\w+)\}\}/g,
-        (_, key: string) => names[key],
-    );
-    files.set("index.html", page);
+    files.set("index.html", fillIn(template, values, htmlText));
 
     const { build, script } = await buildServiceWorker(files);
     files.set("sw.js", script);

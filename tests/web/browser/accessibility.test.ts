@@ -13,142 +13,140 @@ const axeSource = readFileSync(fromWeb.resolve("axe-core/axe.min.js"), "utf8");
 const site = siteInChromium();
 
 interface Violation {
-  id: string;
-  nodes: { target: string[] }[];
+    id: string;
+    nodes: { target: string[] }[];
 }
 
-async function axeViolations(
-  page: Page,
-): Promise<{ id: string; targets: string[] }[]> {
-  await page.evaluate(axeSource);
-  const violations = await page.evaluate(
-    async () =>
-      (
-        await (
-          window as unknown as {
-            axe: { run(): Promise<{ violations: Violation[] }> };
-          }
-        ).axe.run()
-      ).violations,
-  );
-  return violations.map((v) => ({
-    id: v.id,
-    targets: v.nodes.flatMap((node) => node.target),
-  }));
+async function axeViolations(page: Page): Promise<{ id: string; targets: string[] }[]> {
+    await page.evaluate(axeSource);
+    const violations = await page.evaluate(
+        async () =>
+            (
+                await (
+                    window as unknown as {
+                        axe: { run(): Promise<{ violations: Violation[] }> };
+                    }
+                ).axe.run()
+            ).violations,
+    );
+    return violations.map((v) => ({
+        id: v.id,
+        targets: v.nodes.flatMap((node) => node.target),
+    }));
 }
 
 describe("axe-core", () => {
-  for (const [width, height] of [
-    [1280, 800],
-    [360, 740],
-  ]) {
-    test(`finds no violation on either tab at ${width} × ${height}`, async () => {
-      const page = await site.openPage({ viewport: { width, height } });
-      assert.deepEqual(await axeViolations(page), []);
-      await page.click("#OngletF-tab");
-      await page.click("#RBASE1-box button");
-      assert.deepEqual(await axeViolations(page), []);
-      await page.context().close();
-    });
-  }
+    for (const [width, height] of [
+        [1280, 800],
+        [360, 740],
+    ]) {
+        test(`finds no violation on either tab at ${width} × ${height}`, async () => {
+            const page = await site.openPage({ viewport: { width, height } });
+            assert.deepEqual(await axeViolations(page), []);
+            await page.click("#OngletF-tab");
+            await page.click("#RBASE1-box button");
+            assert.deepEqual(await axeViolations(page), []);
+            await page.context().close();
+        });
+    }
 });
 
 describe("the keyboard", () => {
-  async function focused(page: Page) {
-    return page.evaluate(() => {
-      const element = document.activeElement!;
-      const style = getComputedStyle(element);
-      return {
-        id: element.id,
-        ring: `${style.outlineStyle} ${style.outlineWidth}`,
-      };
-    });
-  }
+    async function focused(page: Page) {
+        return page.evaluate(() => {
+            const element = document.activeElement!;
+            const style = getComputedStyle(element);
+            return {
+                id: element.id,
+                ring: `${style.outlineStyle} ${style.outlineWidth}`,
+            };
+        });
+    }
 
-  test("goes through the controls in the program's order, with a focus ring on each", async () => {
-    const page = await site.openPage();
-    const expectFocus = async (id: string) =>
-      assert.deepEqual(await focused(page), { id, ring: "solid 2px" });
-    for (const id of ["OngletC-tab", "FF21", "FF22", "FF2A", "FF2B"]) {
-      await page.keyboard.press("Tab");
-      await expectFocus(id);
-    }
-    for (const id of ["FF2A", "FF22", "FF21", "OngletC-tab"]) {
-      await page.keyboard.press("Shift+Tab");
-      await expectFocus(id);
-    }
-    await page.keyboard.press("ArrowLeft");
-    await expectFocus("OngletF-tab");
-    for (const id of ["RMULT1", "RBASE1"]) {
-      await page.keyboard.press("Tab");
-      await expectFocus(id);
-    }
-    await page.context().close();
-  });
+    test("goes through the controls in the program's order, with a focus ring on each", async () => {
+        const page = await site.openPage();
+        const expectFocus = async (id: string) =>
+            assert.deepEqual(await focused(page), { id, ring: "solid 2px" });
+        for (const id of ["OngletC-tab", "FF21", "FF22", "FF2A", "FF2B"]) {
+            await page.keyboard.press("Tab");
+            await expectFocus(id);
+        }
+        for (const id of ["FF2A", "FF22", "FF21", "OngletC-tab"]) {
+            await page.keyboard.press("Shift+Tab");
+            await expectFocus(id);
+        }
+        await page.keyboard.press("ArrowLeft");
+        await expectFocus("OngletF-tab");
+        for (const id of ["RMULT1", "RBASE1"]) {
+            await page.keyboard.press("Tab");
+            await expectFocus(id);
+        }
+        await page.context().close();
+    });
 });
 
 describe("the names screen readers say", () => {
-  // The tabs by their words, without the dashes of their captions; the spinners by their digit,
-  // so that "Volts, 5" is never heard as five volts.
-  test("call the tabs and the spinners by what they are", async () => {
-    const page = await site.openPage();
-    const named: [string, "tab" | "spinbutton", string][] = [
-      ["OngletF-tab", "tab", "Tension de sortie"],
-      ["OngletC-tab", "tab", "Résistance R1"],
-      ["FF22", "spinbutton", "Chiffre des dizaines"],
-      ["FF21", "spinbutton", "Chiffre des unités"],
-      ["FF2A", "spinbutton", "Chiffre des dixièmes"],
-      ["FF2B", "spinbutton", "Chiffre des centièmes"],
-    ];
-    for (const [id, role, name] of named) {
-      const found = page.getByRole(role, { name, exact: true });
-      assert.equal(await found.getAttribute("id"), id, `${role} "${name}"`);
-    }
-    await page.context().close();
-  });
+    // The tabs by their words, without the dashes of their captions; the spinners by their digit,
+    // so that "Volts, 5" is never heard as five volts.
+    test("call the tabs and the spinners by what they are", async () => {
+        const page = await site.openPage();
+        const named: [string, "tab" | "spinbutton", string][] = [
+            ["OngletF-tab", "tab", "Tension de sortie"],
+            ["OngletC-tab", "tab", "Résistance R1"],
+            ["FF22", "spinbutton", "Chiffre des dizaines"],
+            ["FF21", "spinbutton", "Chiffre des unités"],
+            ["FF2A", "spinbutton", "Chiffre des dixièmes"],
+            ["FF2B", "spinbutton", "Chiffre des centièmes"],
+        ];
+        for (const [id, role, name] of named) {
+            const found = page.getByRole(role, { name, exact: true });
+            assert.equal(await found.getAttribute("id"), id, `${role} "${name}"`);
+        }
+        await page.context().close();
+    });
 });
 
 describe("the live region", () => {
-  // What the accessibility tree holds for a result: its live setting and its text.
-  async function liveResult(page: Page, id: string) {
-    const session = await page.context().newCDPSession(page);
-    const { nodes } = await session.send("Accessibility.getFullAXTree");
-    const backendNodeId = (
-      await session.send("DOM.describeNode", {
-        objectId: (
-          await session.send("Runtime.evaluate", {
-            expression: `document.getElementById("${id}")`,
-          })
-        ).result.objectId,
-      })
-    ).node.backendNodeId;
-    const node = nodes.find((n) => n.backendDOMNodeId === backendNodeId)!;
-    const property = (name: string) =>
-      node.properties?.find((p) => p.name === name)?.value.value;
-    const text = nodes
-      .filter((n) => n.parentId === node.nodeId)
-      .map((n) => n.name?.value)
-      .join("");
-    return { role: node.role?.value, live: property("live"), text };
-  }
+    // What the accessibility tree holds for a result: its live setting and its text.
+    async function liveResult(page: Page, id: string) {
+        const session = await page.context().newCDPSession(page);
+        const { nodes } = await session.send("Accessibility.getFullAXTree");
+        const backendNodeId = (
+            await session.send("DOM.describeNode", {
+                objectId: (
+                    await session.send("Runtime.evaluate", {
+                        expression: `document.getElementById("${id}")`,
+                    })
+                ).result.objectId,
+            })
+        ).node.backendNodeId;
+        const node = nodes.find((n) => n.backendDOMNodeId === backendNodeId)!;
+        const property = (name: string) =>
+            node.properties?.find((p) => p.name === name)?.value.value;
+        const text = nodes
+            .filter((n) => n.parentId === node.nodeId)
+            .map((n) => n.name?.value)
+            .join("");
+        return { role: node.role?.value, live: property("live"), text };
+    }
 
-  test("announces R1 after a spinner click, and the output voltage after a pick", async () => {
-    const page = await site.openPage();
-    await page.click("#FF2B > span:first-child");
-    assert.deepEqual(await liveResult(page, "RES2"), {
-      role: "status",
-      live: "polite",
-      text: "661,76 ohms",
+    test("announces R1 after a spinner click, and the output voltage after a pick", async () => {
+        const page = await site.openPage();
+        await page.click("#FF2B > span:first-child");
+        assert.deepEqual(await liveResult(page, "RES2"), {
+            role: "status",
+            live: "polite",
+            text: "661,76 ohms",
+        });
+        await page.click("#OngletF-tab");
+        await page.focus("#RBASE1");
+        await page.keyboard.press("ArrowDown");
+        await page.keyboard.press("ArrowDown");
+        assert.deepEqual(await liveResult(page, "USORTIE"), {
+            role: "status",
+            live: "polite",
+            text: "1,32 V",
+        });
+        await page.context().close();
     });
-    await page.click("#OngletF-tab");
-    await page.focus("#RBASE1");
-    await page.keyboard.press("ArrowDown");
-    await page.keyboard.press("ArrowDown");
-    assert.deepEqual(await liveResult(page, "USORTIE"), {
-      role: "status",
-      live: "polite",
-      text: "1,32 V",
-    });
-    await page.context().close();
-  });
 });

@@ -14,49 +14,47 @@ const budget = 80_000;
 
 let folder: string;
 before(() => {
-  folder = mkdtempSync(join(tmpdir(), "zorvent-host-"));
-  cpSync(siteFolder, join(folder, "zorvent"), { recursive: true });
+    folder = mkdtempSync(join(tmpdir(), "zorvent-host-"));
+    cpSync(siteFolder, join(folder, "zorvent"), { recursive: true });
 });
 const site = siteInChromium(() => folder);
 after(() => rmSync(folder, { recursive: true, force: true }));
 
 test("asks only its folder, keeps its policy, and fits the size budget", async () => {
-  const context = await site.browser.newContext({ locale: "fr-FR" });
-  const requested = new Set<string>();
-  context.on("request", (request) => requested.add(request.url()));
-  const page = await context.newPage();
-  const problems: string[] = [];
-  page.on("console", (message) => {
-    if (message.type() === "error" || message.type() === "warning") {
-      problems.push(message.text());
-    }
-  });
-  page.on("pageerror", (error) => problems.push(error.message));
-  const url = `${site.url}zorvent/`;
-  await page.goto(url);
-  await page.waitForSelector("html[data-ready]");
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-  });
-  await page.click("#FF21 > span:first-child");
+    const context = await site.browser.newContext({ locale: "fr-FR" });
+    const requested = new Set<string>();
+    context.on("request", (request) => requested.add(request.url()));
+    const page = await context.newPage();
+    const problems: string[] = [];
+    page.on("console", (message) => {
+        if (message.type() === "error" || message.type() === "warning") {
+            problems.push(message.text());
+        }
+    });
+    page.on("pageerror", (error) => problems.push(error.message));
+    const url = `${site.url}zorvent/`;
+    await page.goto(url);
+    await page.waitForSelector("html[data-ready]");
+    await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+    });
+    await page.click("#FF21 > span:first-child");
 
-  const outside = [...requested].filter((address) => !address.startsWith(url));
-  assert.deepEqual(outside, []);
-  assert.deepEqual(problems, []);
+    const outside = [...requested].filter((address) => !address.startsWith(url));
+    assert.deepEqual(outside, []);
+    assert.deepEqual(problems, []);
 
-  const files = [...requested].map((address) => {
-    const name =
-      new URL(address).pathname.slice("/zorvent/".length) || "index.html";
-    return {
-      name,
-      gzip: gzipSync(readFileSync(join(folder, "zorvent", name)), { level: 9 })
-        .length,
-    };
-  });
-  const total = files.reduce((sum, file) => sum + file.gzip, 0);
-  console.log(
-    `first visit: ${files.map((f) => `${f.name} ${f.gzip}`).join(", ")}; total ${total} bytes`,
-  );
-  assert.ok(total <= budget, `${total} bytes`);
-  await context.close();
+    const files = [...requested].map((address) => {
+        const name = new URL(address).pathname.slice("/zorvent/".length) || "index.html";
+        return {
+            name,
+            gzip: gzipSync(readFileSync(join(folder, "zorvent", name)), { level: 9 }).length,
+        };
+    });
+    const total = files.reduce((sum, file) => sum + file.gzip, 0);
+    console.log(
+        `first visit: ${files.map((f) => `${f.name} ${f.gzip}`).join(", ")}; total ${total} bytes`,
+    );
+    assert.ok(total <= budget, `${total} bytes`);
+    await context.close();
 });

@@ -10,297 +10,298 @@ import { siteInChromium } from "./chromium";
 const site = siteInChromium(undefined, { classicScrollbars: true });
 
 const pages = {
-  OngletF: [
-    "Label1",
-    "Label8",
-    "Label7",
-    "RBASE1",
-    "RMULT1",
-    "Label2",
-    "RES",
-    "Label4",
-    "USORTIE",
-  ],
-  OngletC: [
-    "Label26",
-    "FR22",
-    "FR21",
-    "Label33",
-    "FR2A",
-    "FR2B",
-    "Label36",
-    "FF22",
-    "FF21",
-    "FF2A",
-    "FF2B",
-    "Label10",
-    "RES2",
-    "RES2-hint",
-  ],
+    OngletF: [
+        "Label1",
+        "Label8",
+        "Label7",
+        "RBASE1",
+        "RMULT1",
+        "Label2",
+        "RES",
+        "Label4",
+        "USORTIE",
+    ],
+    OngletC: [
+        "Label26",
+        "FR22",
+        "FR21",
+        "Label33",
+        "FR2A",
+        "FR2B",
+        "Label36",
+        "FF22",
+        "FF21",
+        "FF2A",
+        "FF2B",
+        "Label10",
+        "RES2",
+        "RES2-hint",
+    ],
 };
-const window = [
-  "Label5",
-  "Image1",
-  "OngletF-tab",
-  "OngletC-tab",
-  "Label3",
-  "Label11",
-];
+const window = ["Label5", "Image1", "OngletF-tab", "OngletC-tab", "Label3", "Label11"];
 
 interface Box {
-  x: number;
-  y: number;
-  width: number;
-  height: number;
+    x: number;
+    y: number;
+    width: number;
+    height: number;
 }
 
 async function box(page: Page, id: string): Promise<Box> {
-  const found = await page.locator(`[id="${id}"]`).boundingBox();
-  assert.ok(found, `${id} is not shown`);
-  return found;
+    const found = await page.locator(`[id="${id}"]`).boundingBox();
+    assert.ok(found, `${id} is not shown`);
+    return found;
 }
 
 // The width the page has beside any scrollbar, and how far it scrolls sideways.
 function pageWidth(page: Page) {
-  return page.evaluate(() => ({
-    width: document.documentElement.clientWidth,
-    sideways:
-      document.documentElement.scrollWidth -
-      document.documentElement.clientWidth,
-  }));
+    return page.evaluate(() => ({
+        width: document.documentElement.clientWidth,
+        sideways: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+    }));
 }
 
 // Every control of the window and of the page in front lies inside the page's width, and the
 // document is no wider than that.
 async function checkInView(page: Page, shown: keyof typeof pages) {
-  const { width, sideways } = await pageWidth(page);
-  for (const id of [...window, ...pages[shown]]) {
-    const { x, width: w, height } = await box(page, id);
-    assert.ok(
-      x >= 0 && x + w <= width,
-      `${id} spans ${x} to ${x + w} of ${width}`,
-    );
-    assert.ok(w > 0 && height > 0, `${id} is empty`);
-  }
-  assert.ok(sideways <= 0, `the page scrolls ${sideways} px sideways`);
+    const { width, sideways } = await pageWidth(page);
+    for (const id of [...window, ...pages[shown]]) {
+        const { x, width: w, height } = await box(page, id);
+        assert.ok(x >= 0 && x + w <= width, `${id} spans ${x} to ${x + w} of ${width}`);
+        assert.ok(w > 0 && height > 0, `${id} is empty`);
+    }
+    assert.ok(sideways <= 0, `the page scrolls ${sideways} px sideways`);
 }
 
 describe("in one column", () => {
-  for (const [width, height, pointer] of [
-    [360, 740, "finger"],
-    [320, 568, "finger"],
-    [799, 600, "mouse"],
-    [1024, 768, "finger"],
-    [1920, 1080, "finger"],
-  ] as const) {
-    test(`${width} × ${height}, ${pointer}: all in view, targets of 44 × 44 px`, async () => {
-      const page = await site.openPage({
-        viewport: { width, height },
-        hasTouch: pointer === "finger",
-      });
-      await checkInView(page, "OngletC");
-      const checkTargets = async (targets: string[]) => {
-        for (const target of targets) {
-          const found = (await page.locator(`#${target}`).boundingBox())!;
-          assert.ok(
-            found.width >= 44 && found.height >= 44,
-            `${target}: ${found.width} × ${found.height}`,
-          );
-        }
-      };
-      await checkTargets([
-        "OngletF-tab",
-        "OngletC-tab",
-        ...["FF22", "FF21", "FF2A", "FF2B"].flatMap((id) => [
-          `${id} > span:first-child`,
-          `${id} > span:last-child`,
-        ]),
-      ]);
-      await page.click("#OngletF-tab");
-      await checkInView(page, "OngletF");
-      await page.click("#RMULT1-box button");
-      await checkTargets([
-        "RBASE1",
-        "RMULT1",
-        "RBASE1-box button",
-        "RMULT1-box button",
-        "RMULT1-list li:first-child",
-      ]);
-      await page.context().close();
-    });
-  }
+    for (const [width, height, pointer] of [
+        [360, 740, "finger"],
+        [320, 568, "finger"],
+        [799, 600, "mouse"],
+        [1024, 768, "finger"],
+        [1920, 1080, "finger"],
+    ] as const) {
+        test(`${width} × ${height}, ${pointer}: all in view, targets of 44 × 44 px`, async () => {
+            const page = await site.openPage({
+                viewport: { width, height },
+                hasTouch: pointer === "finger",
+            });
+            await checkInView(page, "OngletC");
+            const checkTargets = async (targets: string[]) => {
+                for (const target of targets) {
+                    const found = (await page.locator(`#${target}`).boundingBox())!;
+                    assert.ok(
+                        found.width >= 44 && found.height >= 44,
+                        `${target}: ${found.width} × ${found.height}`,
+                    );
+                }
+            };
+            await checkTargets([
+                "OngletF-tab",
+                "OngletC-tab",
+                ...["FF22", "FF21", "FF2A", "FF2B"].flatMap((id) => [
+                    `${id} > span:first-child`,
+                    `${id} > span:last-child`,
+                ]),
+            ]);
+            await page.click("#OngletF-tab");
+            await checkInView(page, "OngletF");
+            await page.click("#RMULT1-box button");
+            await checkTargets([
+                "RBASE1",
+                "RMULT1",
+                "RBASE1-box button",
+                "RMULT1-box button",
+                "RMULT1-list li:first-child",
+            ]);
+            await page.context().close();
+        });
+    }
 });
 
 describe("with a mouse and room for the window", () => {
-  // The program's places: left and top within the window's client area, or within the page.
-  const places: [string, number, number][] = [
-    ["Label5", 224, 20],
-    ["Image1", 33, 68],
-    ["PageControl1", 15, 328],
-    ["Label3", 12, 588],
-    ["Label11", 676, 588],
-  ];
-  const pagePlaces: Record<keyof typeof pages, [string, number, number][]> = {
-    OngletF: [
-      ["USORTIE", 495, 96],
-      ["Label4", 59, 100],
-      ["Label1", 43, 44],
-      ["Label2", 637, 40],
-      ["RES", 657, 40],
-      ["Label7", 549, 24],
-      ["Label8", 497, 24],
-      ["RBASE1-box", 489, 40],
-      ["RMULT1-box", 549, 40],
-    ],
-    OngletC: [
-      ["Label26", 3, 40],
-      ["FR22", 523, 20],
-      ["FR21", 543, 20],
-      ["Label33", 559, 20],
-      ["FR2A", 571, 20],
-      ["FR2B", 591, 20],
-      ["Label36", 619, 20],
-      ["Label10", 123, 104],
-      ["RES2", 519, 96],
-      ["FF21", 540, 40],
-      ["FF22", 520, 40],
-      ["FF2A", 568, 40],
-      ["FF2B", 588, 40],
-    ],
-  };
+    // The program's places: left and top within the window's client area, or within the page.
+    const places: [string, number, number][] = [
+        ["Bevel7", 207, 12],
+        ["Label5", 224, 20],
+        ["Image1", 33, 68],
+        ["PageControl1", 15, 328],
+        ["Label3", 12, 588],
+        ["Label11", 676, 588],
+    ];
+    const pagePlaces: Record<keyof typeof pages, [string, number, number][]> = {
+        OngletF: [
+            ["Bevel1", 487, 92],
+            ["USORTIE", 495, 96],
+            ["Label4", 59, 100],
+            ["Label1", 43, 44],
+            ["Label2", 637, 40],
+            ["RES", 657, 40],
+            ["Label7", 549, 24],
+            ["Label8", 497, 24],
+            ["RBASE1-box", 489, 40],
+            ["RMULT1-box", 549, 40],
+        ],
+        OngletC: [
+            ["Bevel3", 512, 92],
+            ["Bevel8", 512, 16],
+            ["Label26", 3, 40],
+            ["FR22", 523, 20],
+            ["FR21", 543, 20],
+            ["Label33", 559, 20],
+            ["FR2A", 571, 20],
+            ["FR2B", 591, 20],
+            ["Label36", 619, 20],
+            ["Label10", 123, 104],
+            ["RES2", 519, 96],
+            ["FF21", 540, 40],
+            ["FF22", 520, 40],
+            ["FF2A", 568, 40],
+            ["FF2B", 588, 40],
+        ],
+    };
 
-  const sizes: Record<keyof typeof pages, [string, number, number][]> = {
-    OngletF: [
-      ["RBASE1-box", 53, 24],
-      ["RMULT1-box", 81, 24],
-      ["OngletF-tab", 380, 37],
-    ],
-    OngletC: [
-      ["FF21", 16, 28],
-      ["FF22", 16, 29],
-      ["FF2A", 16, 28],
-      ["FF2B", 16, 28],
-    ],
-  };
+    // The frames' edges are within their sizes.
+    const windowSizes: [string, number, number][] = [
+        ["Bevel7", 385, 41],
+        ["Image1", 717, 237],
+    ];
+    const sizes: Record<keyof typeof pages, [string, number, number][]> = {
+        OngletF: [
+            ["Bevel1", 142, 37],
+            ["RBASE1-box", 53, 24],
+            ["RMULT1-box", 81, 24],
+            ["OngletF-tab", 380, 37],
+        ],
+        OngletC: [
+            ["Bevel3", 176, 37],
+            ["Bevel8", 177, 57],
+            ["FF21", 16, 28],
+            ["FF22", 16, 29],
+            ["FF2A", 16, 28],
+            ["FF2B", 16, 28],
+        ],
+    };
 
-  for (const [width, height] of [
-    [1280, 800],
-    [1024, 768],
-  ]) {
-    test(`${width} × ${height}: the window's layout at the program's places and sizes`, async () => {
-      const page = await site.openPage({
-        viewport: { width, height },
-      });
-      const client = await box(page, "Form1");
-      assert.deepEqual([client.width, client.height], [792, 614]);
-      for (const [id, left, top] of places) {
-        const { x, y } = await box(page, id);
-        assert.deepEqual([x - client.x, y - client.y], [left, top], id);
-      }
-      for (const shown of ["OngletC", "OngletF"] as const) {
-        await page.click(`#${shown}-tab`);
-        await checkInView(page, shown);
-        const origin = await box(page, shown);
-        for (const [id, left, top] of pagePlaces[shown]) {
-          const { x, y } = await box(page, id);
-          assert.deepEqual([x - origin.x, y - origin.y], [left, top], id);
+    // Each control's left and top from the origin, or its width and height.
+    async function checkPlaces(page: Page, origin: Box, expected: [string, number, number][]) {
+        for (const [id, left, top] of expected) {
+            const { x, y } = await box(page, id);
+            assert.deepEqual([x - origin.x, y - origin.y], [left, top], id);
         }
-        for (const [id, width, height] of sizes[shown]) {
-          const found = await box(page, id);
-          assert.deepEqual([found.width, found.height], [width, height], id);
+    }
+    async function checkSizes(page: Page, expected: [string, number, number][]) {
+        for (const [id, width, height] of expected) {
+            const found = await box(page, id);
+            assert.deepEqual([found.width, found.height], [width, height], id);
         }
-      }
-      await page.context().close();
-    });
-  }
+    }
+
+    for (const [width, height] of [
+        [1280, 800],
+        [1024, 768],
+    ]) {
+        test(`${width} × ${height}: the window's layout at the program's places and sizes`, async () => {
+            const page = await site.openPage({
+                viewport: { width, height },
+            });
+            const client = await box(page, "Form1");
+            assert.deepEqual([client.width, client.height], [792, 614]);
+            await checkPlaces(page, client, places);
+            await checkSizes(page, windowSizes);
+            for (const shown of ["OngletC", "OngletF"] as const) {
+                await page.click(`#${shown}-tab`);
+                await checkInView(page, shown);
+                await checkPlaces(page, await box(page, shown), pagePlaces[shown]);
+                await checkSizes(page, sizes[shown]);
+            }
+            await page.context().close();
+        });
+    }
 });
 
 describe("a box's list", () => {
-  // It opens within the screen, so that closing it, as a press elsewhere does, moves nothing on
-  // the page: below its box, shortened to the room there, or above it where fewer than three
-  // entries would fit below.
-  for (const [width, height, pointer, side] of [
-    [320, 568, "finger", "below"],
-    [1280, 800, "mouse", "below"],
-    [1280, 500, "mouse", "above"],
-  ] as const) {
-    test(`opens ${side} its box at ${width} × ${height}, ${pointer}, within the screen`, async () => {
-      const page = await site.openPage({
-        viewport: { width, height },
-        hasTouch: pointer === "finger",
-      });
-      await page.click("#OngletF-tab");
-      const pageHeight = () =>
-        page.evaluate(() => document.documentElement.scrollHeight);
-      const closed = await pageHeight();
-      await page.click("#RBASE1-box button");
-      const list = await box(page, "RBASE1-list");
-      const entryBox = await box(page, "RBASE1-box");
-      const screen = await page.evaluate(
-        () => document.documentElement.clientHeight,
-      );
-      assert.equal(await pageHeight(), closed);
-      assert.ok(
-        list.y >= 0 && list.y + list.height <= screen,
-        `the list spans ${list.y} to ${list.y + list.height} of ${screen}`,
-      );
-      assert.ok(
-        side === "below"
-          ? list.y >= entryBox.y + entryBox.height - 1
-          : list.y + list.height <= entryBox.y + 1,
-        `the list is not ${side} its box`,
-      );
-      await page.context().close();
-    });
-  }
+    // It opens within the screen, so that closing it, as a press elsewhere does, moves nothing on
+    // the page: below its box, shortened to the room there, or above it where fewer than three
+    // entries would fit below.
+    for (const [width, height, pointer, side] of [
+        [320, 568, "finger", "below"],
+        [1280, 800, "mouse", "below"],
+        [1280, 500, "mouse", "above"],
+    ] as const) {
+        test(`opens ${side} its box at ${width} × ${height}, ${pointer}, within the screen`, async () => {
+            const page = await site.openPage({
+                viewport: { width, height },
+                hasTouch: pointer === "finger",
+            });
+            await page.click("#OngletF-tab");
+            const pageHeight = () => page.evaluate(() => document.documentElement.scrollHeight);
+            const closed = await pageHeight();
+            await page.click("#RBASE1-box button");
+            const list = await box(page, "RBASE1-list");
+            const entryBox = await box(page, "RBASE1-box");
+            const screen = await page.evaluate(() => document.documentElement.clientHeight);
+            assert.equal(await pageHeight(), closed);
+            assert.ok(
+                list.y >= 0 && list.y + list.height <= screen,
+                `the list spans ${list.y} to ${list.y + list.height} of ${screen}`,
+            );
+            assert.ok(
+                side === "below"
+                    ? list.y >= entryBox.y + entryBox.height - 1
+                    : list.y + list.height <= entryBox.y + 1,
+                `the list is not ${side} its box`,
+            );
+            await page.context().close();
+        });
+    }
 });
 
 describe("with a desktop's scrollbars", () => {
-  // The page in a frame 600 px tall, so that a scrollbar takes room beside it at every width; the
-  // frame's width is its viewport's, as a window's is. Any page of the host will do as the frame's
-  // parent: the icon's.
-  test("nothing scrolls sideways at any width from 320 to 1920 px", async () => {
-    const page = await site.openPage({
-      viewport: { width: 1940, height: 640 },
-    });
-    await page.goto(`${site.url}icon-192.png`);
-    await page.evaluate(
-      (url) =>
-        new Promise((loaded) => {
-          const frame = document.createElement("iframe");
-          frame.style.cssText = "height: 600px; border: 0";
-          frame.src = url;
-          frame.onload = loaded;
-          document.body.append(frame);
-        }),
-      site.url,
-    );
-    await page.frames()[1].waitForSelector("html[data-ready]");
-    const found = await page.evaluate(() => {
-      const frame = document.querySelector("iframe")!;
-      const root = frame.contentDocument!.documentElement;
-      const widths: { width: number; scrollbar: boolean; sideways: number }[] =
-        [];
-      for (let width = 320; width <= 1920; ++width) {
-        frame.style.width = `${width}px`;
-        widths.push({
-          width,
-          scrollbar: root.clientWidth < width,
-          sideways: root.scrollWidth - root.clientWidth,
+    // The page in a frame 600 px tall, so that a scrollbar takes room beside it at every width; the
+    // frame's width is its viewport's, as a window's is. Any page of the host will do as the frame's
+    // parent: the icon's.
+    test("nothing scrolls sideways at any width from 320 to 1920 px", async () => {
+        const page = await site.openPage({
+            viewport: { width: 1940, height: 640 },
         });
-      }
-      return widths;
+        await page.goto(`${site.url}icon-192.png`);
+        await page.evaluate(
+            (url) =>
+                new Promise((loaded) => {
+                    const frame = document.createElement("iframe");
+                    frame.style.cssText = "height: 600px; border: 0";
+                    frame.src = url;
+                    frame.onload = loaded;
+                    document.body.append(frame);
+                }),
+            site.url,
+        );
+        await page.frames()[1].waitForSelector("html[data-ready]");
+        const found = await page.evaluate(() => {
+            const frame = document.querySelector("iframe")!;
+            const root = frame.contentDocument!.documentElement;
+            const widths: { width: number; scrollbar: boolean; sideways: number }[] = [];
+            for (let width = 320; width <= 1920; ++width) {
+                frame.style.width = `${width}px`;
+                widths.push({
+                    width,
+                    scrollbar: root.clientWidth < width,
+                    sideways: root.scrollWidth - root.clientWidth,
+                });
+            }
+            return widths;
+        });
+        assert.deepEqual(
+            found.filter((at) => !at.scrollbar).map((at) => at.width),
+            [],
+            "widths without a scrollbar",
+        );
+        assert.deepEqual(
+            found.filter((at) => at.sideways > 0),
+            [],
+            "widths that scroll sideways",
+        );
+        await page.context().close();
     });
-    assert.deepEqual(
-      found.filter((at) => !at.scrollbar).map((at) => at.width),
-      [],
-      "widths without a scrollbar",
-    );
-    assert.deepEqual(
-      found.filter((at) => at.sideways > 0),
-      [],
-      "widths that scroll sideways",
-    );
-    await page.context().close();
-  });
 });

@@ -4,14 +4,7 @@
 // another, whatever the host holds while a build is copied to it.
 import assert from "node:assert/strict";
 import { createHash } from "node:crypto";
-import {
-  mkdirSync,
-  mkdtempSync,
-  readdirSync,
-  readFileSync,
-  rmSync,
-  writeFileSync,
-} from "node:fs";
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
@@ -23,7 +16,7 @@ import { siteInChromium } from "./chromium";
 // The host: each test copies the site into a folder of its own.
 let root: string;
 before(() => {
-  root = mkdtempSync(join(tmpdir(), "zorvent-host-"));
+    root = mkdtempSync(join(tmpdir(), "zorvent-host-"));
 });
 const host = siteInChromium(() => root);
 after(() => rmSync(root, { recursive: true, force: true }));
@@ -31,250 +24,225 @@ after(() => rmSync(root, { recursive: true, force: true }));
 type Files = Map<string, string | Buffer>;
 
 function filesOf(folder: string): Files {
-  return new Map(
-    readdirSync(folder).map((name) => [name, readFileSync(join(folder, name))]),
-  );
+    return new Map(readdirSync(folder).map((name) => [name, readFileSync(join(folder, name))]));
 }
 
 // The next build of a site, as the build writes one: the style changes, and with it its hashed
 // name, the page that names it and the service worker.
 async function nextBuild(site: Files): Promise<Files> {
-  const files = new Map(site);
-  files.delete("sw.js");
-  const style = [...files.keys()].find((name) => name.startsWith("style-"))!;
-  const css = `${files.get(style)}:root{--build:"next"}`;
-  const nextStyle = `style-${createHash("sha256").update(css).digest("hex").slice(0, 8)}.css`;
-  files.delete(style);
-  files.set(nextStyle, css);
-  files.set(
-    "index.html",
-    String(files.get("index.html")).replace(style, nextStyle),
-  );
-  files.set("sw.js", (await buildServiceWorker(files)).script);
-  return files;
+    const files = new Map(site);
+    files.delete("sw.js");
+    const style = [...files.keys()].find((name) => name.startsWith("style-"))!;
+    const css = `${files.get(style)}:root{--build:"next"}`;
+    const nextStyle = `style-${createHash("sha256").update(css).digest("hex").slice(0, 8)}.css`;
+    files.delete(style);
+    files.set(nextStyle, css);
+    files.set("index.html", String(files.get("index.html")).replace(style, nextStyle));
+    files.set("sw.js", (await buildServiceWorker(files)).script);
+    return files;
 }
 
 // Copies files to a folder of the host, over what is there: the files of the build before stay,
 // as `rsync` without `--delete` leaves them.
 function copy(files: Files, folder: string, names = [...files.keys()]): void {
-  mkdirSync(folder, { recursive: true });
-  for (const name of names) {
-    writeFileSync(join(folder, name), files.get(name)!);
-  }
+    mkdirSync(folder, { recursive: true });
+    for (const name of names) {
+        writeFileSync(join(folder, name), files.get(name)!);
+    }
 }
 
-const styleOf = (files: Files) =>
-  [...files.keys()].find((name) => name.startsWith("style-"));
-const buildOf = (files: Files) =>
-  /"([0-9a-f]{8})"/.exec(String(files.get("sw.js")))![1];
+const styleOf = (files: Files) => [...files.keys()].find((name) => name.startsWith("style-"));
+const buildOf = (files: Files) => /"([0-9a-f]{8})"/.exec(String(files.get("sw.js")))![1];
 
 // A folder of the host with the built site in it, and its address.
 function siteOnHost(name: string) {
-  const folder = join(root, name);
-  copy(filesOf(siteFolder), folder);
-  return { folder, url: `${host.url}${name}/`, first: filesOf(folder) };
+    const folder = join(root, name);
+    copy(filesOf(siteFolder), folder);
+    return { folder, url: `${host.url}${name}/`, first: filesOf(folder) };
 }
 
 // The first visit: the page, and its service worker in charge.
-async function visit(
-  url: string,
-): Promise<{ context: BrowserContext; page: Page }> {
-  const context = await host.browser.newContext({ locale: "fr-FR" });
-  const page = await context.newPage();
-  await page.goto(url);
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-  });
-  return { context, page };
+async function visit(url: string): Promise<{ context: BrowserContext; page: Page }> {
+    const context = await host.browser.newContext({ locale: "fr-FR" });
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+    });
+    return { context, page };
 }
 
 // The build the page came from, by its style, whether the core answers, the builds kept and
 // whether the service worker is in charge of the page.
 async function pageState(page: Page) {
-  await page.waitForSelector("html[data-ready]");
-  await page.click("#FF2B > span:first-child");
-  return page.evaluate(async () => ({
-    build:
-      getComputedStyle(document.documentElement).getPropertyValue("--build") ||
-      "first",
-    style: document
-      .querySelector('link[rel="stylesheet"]')!
-      .getAttribute("href"),
-    RES2: document.getElementById("RES2")!.textContent,
-    caches: (await caches.keys()).map((name) => name.split(" ").pop()),
-    controlled: navigator.serviceWorker.controller !== null,
-  }));
+    await page.waitForSelector("html[data-ready]");
+    await page.click("#FF2B > span:first-child");
+    return page.evaluate(async () => ({
+        build: getComputedStyle(document.documentElement).getPropertyValue("--build") || "first",
+        style: document.querySelector('link[rel="stylesheet"]')!.getAttribute("href"),
+        RES2: document.getElementById("RES2")!.textContent,
+        caches: (await caches.keys()).map((name) => name.split(" ").pop()),
+        controlled: navigator.serviceWorker.controller !== null,
+    }));
 }
 
 // What a page of the build shows offline.
 function offlineState(build: "first" | '"next"', files: Files) {
-  return {
-    build,
-    style: styleOf(files),
-    RES2: "661,76 ohms",
-    caches: [buildOf(files)],
-    controlled: true,
-  };
+    return {
+        build,
+        style: styleOf(files),
+        RES2: "661,76 ohms",
+        caches: [buildOf(files)],
+        controlled: true,
+    };
 }
 
 // Asks the browser to look for a new service worker, and waits until the one it finds is
 // installed or given up: its state then.
 function updateWorker(page: Page): Promise<string> {
-  return page.evaluate(async () => {
-    const registration = (await navigator.serviceWorker.getRegistration())!;
-    const found = new Promise<ServiceWorker>((done) =>
-      registration.addEventListener(
-        "updatefound",
-        () => done(registration.installing!),
-        { once: true },
-      ),
-    );
-    await registration.update().catch(() => undefined);
-    const worker = await found;
-    while (worker.state === "parsed" || worker.state === "installing") {
-      await new Promise((changed) =>
-        worker.addEventListener("statechange", changed, { once: true }),
-      );
-    }
-    return worker.state;
-  });
+    return page.evaluate(async () => {
+        const registration = (await navigator.serviceWorker.getRegistration())!;
+        const found = new Promise<ServiceWorker>((done) =>
+            registration.addEventListener("updatefound", () => done(registration.installing!), {
+                once: true,
+            }),
+        );
+        await registration.update().catch(() => undefined);
+        const worker = await found;
+        while (worker.state === "parsed" || worker.state === "installing") {
+            await new Promise((changed) =>
+                worker.addEventListener("statechange", changed, { once: true }),
+            );
+        }
+        return worker.state;
+    });
 }
 
 // The next visit with the network off, in a new tab once every tab of the site is closed.
 async function visitOffline(context: BrowserContext, url: string) {
-  for (const open of context.pages()) {
-    await open.close();
-  }
-  await context.setOffline(true);
-  const page = await context.newPage();
-  await page.goto(url);
-  return pageState(page);
+    for (const open of context.pages()) {
+        await open.close();
+    }
+    await context.setOffline(true);
+    const page = await context.newPage();
+    await page.goto(url);
+    return pageState(page);
 }
 
 const timeout = 60_000;
 
 test(
-  "works offline after one visit, and a new build replaces the old one whole",
-  { timeout },
-  async () => {
-    const site = siteOnHost("update");
-    const { context, page } = await visit(site.url);
-    await context.setOffline(true);
-    await page.reload();
-    assert.deepEqual(await pageState(page), offlineState("first", site.first));
+    "works offline after one visit, and a new build replaces the old one whole",
+    { timeout },
+    async () => {
+        const site = siteOnHost("update");
+        const { context, page } = await visit(site.url);
+        await context.setOffline(true);
+        await page.reload();
+        assert.deepEqual(await pageState(page), offlineState("first", site.first));
 
-    // The next build is copied over the first, whose files stay. The open page goes on with the
-    // build it came from while the next is taken; the next visit gets the next build whole.
-    await context.setOffline(false);
-    const next = await nextBuild(site.first);
-    copy(next, site.folder);
-    await page.reload();
-    assert.equal(await updateWorker(page), "installed");
-    assert.equal((await pageState(page)).style, styleOf(site.first));
-    assert.deepEqual(
-      await visitOffline(context, site.url),
-      offlineState('"next"', next),
-    );
-    await context.close();
-  },
+        // The next build is copied over the first, whose files stay. The open page goes on with the
+        // build it came from while the next is taken; the next visit gets the next build whole.
+        await context.setOffline(false);
+        const next = await nextBuild(site.first);
+        copy(next, site.folder);
+        await page.reload();
+        assert.equal(await updateWorker(page), "installed");
+        assert.equal((await pageState(page)).style, styleOf(site.first));
+        assert.deepEqual(await visitOffline(context, site.url), offlineState('"next"', next));
+        await context.close();
+    },
 );
 
 describe("a build that cannot be had whole is not taken", () => {
-  // What the host holds while the next build is copied over the first one, a file at a time, or
-  // once a file has been changed on the way.
-  const notWhole: {
-    name: string;
-    copy: (next: Files, folder: string) => void;
-  }[] = [
-    {
-      name: "the next build's service worker before its page",
-      copy: (next, folder) => copy(next, folder, ["sw.js"]),
-    },
-    {
-      name: "the next build's page and service worker before its style",
-      copy: (next, folder) => copy(next, folder, ["index.html", "sw.js"]),
-    },
-    {
-      name: "the next build's style and service worker before its page",
-      copy: (next, folder) => copy(next, folder, [styleOf(next)!, "sw.js"]),
-    },
-    {
-      name: "the next build with its style changed on the host",
-      copy: (next, folder) => {
-        copy(next, folder);
-        writeFileSync(
-          join(folder, styleOf(next)!),
-          `${next.get(styleOf(next)!)}\n`,
-        );
-      },
-    },
-  ];
-  notWhole.forEach(({ name, copy: copyNext }, i) => {
-    test(name, { timeout }, async () => {
-      const site = siteOnHost(`not-whole-${i}`);
-      const { context, page } = await visit(site.url);
-      copyNext(await nextBuild(site.first), site.folder);
-      assert.equal(await updateWorker(page), "redundant");
-      assert.deepEqual(
-        await visitOffline(context, site.url),
-        offlineState("first", site.first),
-      );
-      await context.close();
+    // What the host holds while the next build is copied over the first one, a file at a time, or
+    // once a file has been changed on the way.
+    const notWhole: {
+        name: string;
+        copy: (next: Files, folder: string) => void;
+    }[] = [
+        {
+            name: "the next build's service worker before its page",
+            copy: (next, folder) => copy(next, folder, ["sw.js"]),
+        },
+        {
+            name: "the next build's page and service worker before its style",
+            copy: (next, folder) => copy(next, folder, ["index.html", "sw.js"]),
+        },
+        {
+            name: "the next build's style and service worker before its page",
+            copy: (next, folder) => copy(next, folder, [styleOf(next)!, "sw.js"]),
+        },
+        {
+            name: "the next build with its style changed on the host",
+            copy: (next, folder) => {
+                copy(next, folder);
+                writeFileSync(join(folder, styleOf(next)!), `${next.get(styleOf(next)!)}\n`);
+            },
+        },
+    ];
+    notWhole.forEach(({ name, copy: copyNext }, i) => {
+        test(name, { timeout }, async () => {
+            const site = siteOnHost(`not-whole-${i}`);
+            const { context, page } = await visit(site.url);
+            copyNext(await nextBuild(site.first), site.folder);
+            assert.equal(await updateWorker(page), "redundant");
+            assert.deepEqual(
+                await visitOffline(context, site.url),
+                offlineState("first", site.first),
+            );
+            await context.close();
+        });
     });
-  });
 });
 
 // A build copied to the host while the first visit's service worker is being installed: the page
 // has come from the first build, and the service worker too, which the copy brings last.
 test(
-  "a build copied during the first visit leaves the first one whole offline",
-  { timeout },
-  async () => {
-    const site = siteOnHost("first-visit");
-    const context = await host.browser.newContext({ locale: "fr-FR" });
-    // The page registers its service worker when the test says so.
-    await context.addInitScript(() => {
-      const container = navigator.serviceWorker;
-      const register = container.register.bind(container);
-      container.register = (...args: Parameters<typeof register>) =>
-        new Promise((registered) => {
-          (window as unknown as { registerNow(): Promise<void> }).registerNow =
-            () => {
-              const registering = register(...args);
-              registered(registering);
-              return registering.then(() => undefined);
-            };
+    "a build copied during the first visit leaves the first one whole offline",
+    { timeout },
+    async () => {
+        const site = siteOnHost("first-visit");
+        const context = await host.browser.newContext({ locale: "fr-FR" });
+        // The page registers its service worker when the test says so.
+        await context.addInitScript(() => {
+            const container = navigator.serviceWorker;
+            const register = container.register.bind(container);
+            container.register = (...args: Parameters<typeof register>) =>
+                new Promise((registered) => {
+                    (window as unknown as { registerNow(): Promise<void> }).registerNow = () => {
+                        const registering = register(...args);
+                        registered(registering);
+                        return registering.then(() => undefined);
+                    };
+                });
         });
-    });
-    const page = await context.newPage();
-    await page.goto(site.url);
-    await page.waitForFunction(() => "registerNow" in window);
-    const next = await nextBuild(site.first);
-    copy(
-      next,
-      site.folder,
-      [...next.keys()].filter((name) => name !== "sw.js"),
-    );
-    await page.evaluate(() =>
-      (window as unknown as { registerNow(): Promise<void> }).registerNow(),
-    );
-    const state = await page.evaluate(async () => {
-      const registration = (await navigator.serviceWorker.getRegistration())!;
-      const worker = (registration.installing ??
-        registration.waiting ??
-        registration.active)!;
-      while (worker.state !== "activated" && worker.state !== "redundant") {
-        await new Promise((changed) =>
-          worker.addEventListener("statechange", changed, { once: true }),
+        const page = await context.newPage();
+        await page.goto(site.url);
+        await page.waitForFunction(() => "registerNow" in window);
+        const next = await nextBuild(site.first);
+        copy(
+            next,
+            site.folder,
+            [...next.keys()].filter((name) => name !== "sw.js"),
         );
-      }
-      return worker.state;
-    });
-    assert.equal(state, "activated");
-    assert.deepEqual(
-      await visitOffline(context, site.url),
-      offlineState("first", site.first),
-    );
-    await context.close();
-  },
+        await page.evaluate(() =>
+            (window as unknown as { registerNow(): Promise<void> }).registerNow(),
+        );
+        const state = await page.evaluate(async () => {
+            const registration = (await navigator.serviceWorker.getRegistration())!;
+            const worker = (registration.installing ??
+                registration.waiting ??
+                registration.active)!;
+            while (worker.state !== "activated" && worker.state !== "redundant") {
+                await new Promise((changed) =>
+                    worker.addEventListener("statechange", changed, { once: true }),
+                );
+            }
+            return worker.state;
+        });
+        assert.equal(state, "activated");
+        assert.deepEqual(await visitOffline(context, site.url), offlineState("first", site.first));
+        await context.close();
+    },
 );

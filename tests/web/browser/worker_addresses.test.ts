@@ -4,13 +4,13 @@
 // offline; every other address gets the host's own answer, and none offline.
 import assert from "node:assert/strict";
 import {
-  cpSync,
-  mkdirSync,
-  mkdtempSync,
-  readdirSync,
-  readFileSync,
-  rmSync,
-  writeFileSync,
+    cpSync,
+    mkdirSync,
+    mkdtempSync,
+    readdirSync,
+    readFileSync,
+    rmSync,
+    writeFileSync,
 } from "node:fs";
 import type { Server } from "node:http";
 import { tmpdir } from "node:os";
@@ -22,29 +22,29 @@ import { siteInChromium } from "./chromium";
 
 // Two hosts, each with pages of its own: the site at the root of one, in a folder of the other.
 const hostPages: Record<string, string> = {
-  "notes.html": "<!DOCTYPE html><title>Notes</title><p>The host's notes.",
-  "blog/index.html": "<!DOCTYPE html><title>Blog</title><p>The host's blog.",
+    "notes.html": "<!DOCTYPE html><title>Notes</title><p>The host's notes.",
+    "blog/index.html": "<!DOCTYPE html><title>Blog</title><p>The host's blog.",
 };
 let root: string;
 let folderHost: Server;
 before(async () => {
-  root = mkdtempSync(join(tmpdir(), "zorvent-hosts-"));
-  for (const [host, site] of [
-    ["root", "root"],
-    ["folder", "folder/zorvent"],
-  ]) {
-    cpSync(siteFolder, join(root, site), { recursive: true });
-    for (const [name, text] of Object.entries(hostPages)) {
-      mkdirSync(dirname(join(root, host, name)), { recursive: true });
-      writeFileSync(join(root, host, name), text);
+    root = mkdtempSync(join(tmpdir(), "zorvent-hosts-"));
+    for (const [host, site] of [
+        ["root", "root"],
+        ["folder", "folder/zorvent"],
+    ]) {
+        cpSync(siteFolder, join(root, site), { recursive: true });
+        for (const [name, text] of Object.entries(hostPages)) {
+            mkdirSync(dirname(join(root, host, name)), { recursive: true });
+            writeFileSync(join(root, host, name), text);
+        }
     }
-  }
-  folderHost = await serveSite(join(root, "folder"), 0);
+    folderHost = await serveSite(join(root, "folder"), 0);
 });
 const rootHost = siteInChromium(() => join(root, "root"));
 after(async () => {
-  await new Promise<void>((done) => folderHost.close(() => done()));
-  rmSync(root, { recursive: true, force: true });
+    await new Promise<void>((done) => folderHost.close(() => done()));
+    rmSync(root, { recursive: true, force: true });
 });
 
 // The page, one of the site's files (by the name the site gives it), or the host's own answer.
@@ -55,99 +55,96 @@ const icon = { file: "icon-192.png" };
 
 // An answer, by who gave it, its status and the file or page it holds.
 function answered(byWorker: boolean, status: number, body: Buffer) {
-  const known = [
-    ...readdirSync(siteFolder).map((name) => ({
-      name,
-      content: readFileSync(join(siteFolder, name)),
-    })),
-    ...Object.entries(hostPages).map(([name, text]) => ({
-      name: `the host's ${name}`,
-      content: Buffer.from(text),
-    })),
-  ];
-  return {
-    from: byWorker ? "the service worker" : "the host",
-    status,
-    content:
-      known.find(({ content }) => content.equals(body))?.name ??
-      body.toString().slice(0, 40),
-  };
+    const known = [
+        ...readdirSync(siteFolder).map((name) => ({
+            name,
+            content: readFileSync(join(siteFolder, name)),
+        })),
+        ...Object.entries(hostPages).map(([name, text]) => ({
+            name: `the host's ${name}`,
+            content: Buffer.from(text),
+        })),
+    ];
+    return {
+        from: byWorker ? "the service worker" : "the host",
+        status,
+        content:
+            known.find(({ content }) => content.equals(body))?.name ?? body.toString().slice(0, 40),
+    };
 }
 
 // Addresses within the site's folder, then at the host's root.
 const addresses: [string, Answer][] = [
-  ["", "page"],
-  ["?utm_source=homescreen#FF21", "page"],
-  ["index.html", "page"],
-  ["index.html?lang=fr", "page"],
-  [script.file, script],
-  [style.file, style],
-  ["icon-192.png", icon],
-  ["icon-192.png?size=large", "host"],
-  ["sw.js", "host"],
-  ["notes.html", "host"],
-  ["missing.html", "host"],
-  ["x/y/", "host"],
-  ["index.html/", "host"],
-  ["/notes.html", "host"],
-  ["/blog/", "host"],
+    ["", "page"],
+    ["?utm_source=homescreen#FF21", "page"],
+    ["index.html", "page"],
+    ["index.html?lang=fr", "page"],
+    [script.file, script],
+    [style.file, style],
+    ["icon-192.png", icon],
+    ["icon-192.png?size=large", "host"],
+    ["sw.js", "host"],
+    ["notes.html", "host"],
+    ["missing.html", "host"],
+    ["x/y/", "host"],
+    ["index.html/", "host"],
+    ["/notes.html", "host"],
+    ["/blog/", "host"],
 ];
 
 for (const placement of ["at the root of a host", "in a folder of a host"]) {
-  describe(`the site ${placement}`, () => {
-    const siteAddress = () =>
-      placement.startsWith("at")
-        ? rootHost.url
-        : `${siteUrl(folderHost)}zorvent/`;
+    describe(`the site ${placement}`, () => {
+        const siteAddress = () =>
+            placement.startsWith("at") ? rootHost.url : `${siteUrl(folderHost)}zorvent/`;
 
-    test("answers the page and its files, and lets the host answer the rest", async () => {
-      const context = await rootHost.browser.newContext({ locale: "fr-FR" });
-      const page = await context.newPage();
-      await page.goto(siteAddress());
-      await page.evaluate(async () => {
-        await navigator.serviceWorker.ready;
-      });
-      const expected = async (url: string, answer: Answer) => {
-        if (answer === "host") {
-          const response = await fetch(url);
-          return answered(
-            false,
-            response.status,
-            Buffer.from(await response.arrayBuffer()),
-          );
-        }
-        const file = answer === "page" ? "index.html" : answer.file;
-        return answered(true, 200, readFileSync(join(siteFolder, file)));
-      };
+        test("answers the page and its files, and lets the host answer the rest", async () => {
+            const context = await rootHost.browser.newContext({ locale: "fr-FR" });
+            const page = await context.newPage();
+            await page.goto(siteAddress());
+            await page.evaluate(async () => {
+                await navigator.serviceWorker.ready;
+            });
+            const expected = async (url: string, answer: Answer) => {
+                if (answer === "host") {
+                    const response = await fetch(url);
+                    return answered(
+                        false,
+                        response.status,
+                        Buffer.from(await response.arrayBuffer()),
+                    );
+                }
+                const file = answer === "page" ? "index.html" : answer.file;
+                return answered(true, 200, readFileSync(join(siteFolder, file)));
+            };
 
-      // Offline the host gives no answer, and the page no response.
-      for (const offline of [false, true]) {
-        await context.setOffline(offline);
-        const found = [];
-        const wanted = [];
-        for (const [address, answer] of addresses) {
-          const url = new URL(address, siteAddress()).href;
-          const response = await page.goto(url).catch(() => null);
-          found.push({
-            address,
-            ...(response
-              ? answered(
-                  response.fromServiceWorker(),
-                  response.status(),
-                  await response.body(),
-                )
-              : { from: "nobody" }),
-          });
-          wanted.push({
-            address,
-            ...(offline && answer === "host"
-              ? { from: "nobody" }
-              : await expected(url, answer)),
-          });
-        }
-        assert.deepEqual(found, wanted, offline ? "offline" : "online");
-      }
-      await context.close();
+            // Offline the host gives no answer, and the page no response.
+            for (const offline of [false, true]) {
+                await context.setOffline(offline);
+                const found = [];
+                const wanted = [];
+                for (const [address, answer] of addresses) {
+                    const url = new URL(address, siteAddress()).href;
+                    const response = await page.goto(url).catch(() => null);
+                    found.push({
+                        address,
+                        ...(response
+                            ? answered(
+                                  response.fromServiceWorker(),
+                                  response.status(),
+                                  await response.body(),
+                              )
+                            : { from: "nobody" }),
+                    });
+                    wanted.push({
+                        address,
+                        ...(offline && answer === "host"
+                            ? { from: "nobody" }
+                            : await expected(url, answer)),
+                    });
+                }
+                assert.deepEqual(found, wanted, offline ? "offline" : "online");
+            }
+            await context.close();
+        });
     });
-  });
 }

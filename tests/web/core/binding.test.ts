@@ -4,165 +4,132 @@
 // integer expectation.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, test } from "node:test";
-import { Core, instantiateCore, type CoreExports } from "../../../web/src/core";
+import { Core, type CoreExports } from "../../../web/src/core";
+import { coreExports } from "../../../web/tools/core_in_node";
 import { expectedTexts, separators } from "../expected";
 import { nativeTools, siteFile } from "../paths";
 
-const textFunctions = new Set([
-  "baseEntryText",
-  "multiplierEntryText",
-  "baseChanged",
-  "multiplierChanged",
-  "recomputeResistorPage",
-  "integerText",
-]);
-
 const hex = (bytes: Uint8Array) => Buffer.from(bytes).toString("hex");
 
-// A call as native_core reads it: "input <hex>", or a function and its integer arguments.
+// A call as native_core reads it: "input <hex>", or a call and its integer arguments.
 function input(text: string): string {
-  return `input ${hex(new TextEncoder().encode(text))}`;
+    return `input ${hex(new TextEncoder().encode(text))}`;
 }
 
-// The calls, the same for both builds: the entries of the lists, every R1 composed by a pick of a
-// multiplier and then of a base, leaving the boxes, and the resistor page for every position of
-// the four spinners.
-function calls(
-  separator: string,
-  baseEntries: string[],
-  multiplierEntries: string[],
-): string[] {
-  const byteLength = (text: string) => new TextEncoder().encode(text).length;
-  const list: string[] = [
-    input(separator),
-    `setDecimalSeparator ${byteLength(separator)}`,
-  ];
-  list.push("baseEntryCount", "multiplierEntryCount", "minimumPosition 0");
-  list.push(...baseEntries.map((_, i) => `baseEntryText ${i}`));
-  list.push(...multiplierEntries.map((_, i) => `multiplierEntryText ${i}`));
-  for (const multiplier of multiplierEntries) {
-    list.push(input(multiplier), `multiplierChanged ${byteLength(multiplier)}`);
-    for (const base of baseEntries) {
-      list.push(
-        input(base),
-        `baseChanged ${byteLength(base)}`,
-        "baseEntry",
-        "multiplierEntry",
-      );
-    }
+// The calls, the same for both builds: the entries of the lists, both pages at start, every R1
+// composed by a pick of a multiplier and then of a base, changes without an entry, leaving the
+// boxes, and the resistor page for every position of the four spinners.
+function calls(separator: string, baseEntries: number, multiplierEntries: number): string[] {
+    const byteLength = (text: string) => new TextEncoder().encode(text).length;
+    const list: string[] = [input(separator), `setDecimalSeparator ${byteLength(separator)}`];
     list.push(
-      "baseChanged 0",
-      "baseEntryOnExit -1",
-      "multiplierEntryOnExit -1",
+        "baseEntries",
+        "multiplierEntries",
+        "outputVoltagePageAtStart",
+        "resistorPageAtStart",
     );
-  }
-  for (let n = 0; n <= 2999; ++n) {
-    const digits = String(n).padStart(4, "0").split("").map(Number);
-    list.push(`recomputeResistorPage ${digits.join(" ")}`, "raisedToMinimum");
-  }
-  for (let digit = 0; digit <= 9; ++digit) {
-    list.push(`integerText ${digit}`);
-  }
-  return list;
+    for (let multiplier = 0; multiplier < multiplierEntries; ++multiplier) {
+        list.push(`multiplierChanged ${multiplier}`);
+        for (let base = 0; base < baseEntries; ++base) {
+            list.push(`baseChanged ${base}`);
+        }
+        list.push(
+            "baseChanged -1",
+            `baseChanged ${baseEntries}`,
+            `multiplierChanged ${multiplierEntries}`,
+            "baseEntryOnExit -1",
+            "multiplierEntryOnExit -1",
+            "baseEntryOnExit 3",
+        );
+    }
+    for (let n = 0; n <= 2999; ++n) {
+        const digits = String(n).padStart(4, "0").split("").map(Number);
+        list.push(`recomputeResistorPage ${digits.join(" ")}`);
+    }
+    return list;
 }
 
 // Answers the calls as native_core does, from the WebAssembly module.
 function callModule(core: CoreExports, list: string[]): string[] {
-  return list.map((line) => {
-    const [name, ...words] = line.split(" ");
-    if (name === "input") {
-      const bytes = Buffer.from(words[0], "hex");
-      new Uint8Array(
-        core.memory.buffer,
-        core.input(),
-        core.inputCapacity(),
-      ).set(bytes);
-      return "0";
-    }
-    const call = core[name as keyof CoreExports] as (...a: number[]) => number;
-    const result = call(...words.map(Number));
-    if (name === "setDecimalSeparator") {
-      return "0";
-    }
-    if (!textFunctions.has(name)) {
-      return String(result);
-    }
-    return `${result} ${hex(new Uint8Array(core.memory.buffer, core.output(), result))}`;
-  });
+    const memory = () => new Uint8Array(core.memory.buffer);
+    return list.map((line) => {
+        const [name, ...words] = line.split(" ");
+        if (name === "input") {
+            memory().set(Buffer.from(words[0], "hex"), core.input());
+            return "0";
+        }
+        const call = core[name as keyof CoreExports] as (...a: number[]) => number;
+        const length = call(...words.map(Number));
+        return `${length} ${hex(memory().subarray(core.output(), core.output() + length))}`;
+    });
 }
 
 function callNative(list: string[]): string[] {
-  const output = execFileSync(join(nativeTools, "native_core"), {
-    input: list.join("\n") + "\n",
-    encoding: "utf8",
-    maxBuffer: 64 << 20,
-  });
-  return output.trimEnd().split("\n");
+    const output = execFileSync(join(nativeTools, "native_core"), {
+        input: list.join("\n") + "\n",
+        encoding: "utf8",
+        maxBuffer: 64 << 20,
+    });
+    return output.trimEnd().split("\n");
 }
 
-async function loadModule(): Promise<CoreExports> {
-  return instantiateCore(
-    await WebAssembly.compile(readFileSync(siteFile("core.wasm"))),
-  );
-}
+const loadModule = () => coreExports(siteFile("core.wasm"));
 
 describe("the WebAssembly core against the native one", async () => {
-  const entries = new Core(await loadModule());
-  const baseEntries = entries.baseEntries();
-  const multiplierEntries = entries.multiplierEntries();
+    const entries = new Core(await loadModule());
+    const baseEntries = entries.baseEntries().length;
+    const multiplierEntries = entries.multiplierEntries().length;
 
-  for (const separator of separators) {
-    test(`answers every call alike with "${separator}"`, async () => {
-      const list = calls(separator, baseEntries, multiplierEntries);
-      const fromModule = callModule(await loadModule(), list);
-      const fromNative = callNative(list);
-      assert.equal(fromModule.length, list.length);
-      assert.equal(fromNative.length, list.length);
-      const differences = list
-        .map((call, i) => ({
-          call,
-          module: fromModule[i],
-          native: fromNative[i],
-        }))
-        .filter((answer) => answer.module !== answer.native);
-      assert.deepEqual(differences, []);
-    });
-  }
+    for (const separator of separators) {
+        test(`answers every call alike with "${separator}"`, async () => {
+            const list = calls(separator, baseEntries, multiplierEntries);
+            const fromModule = callModule(await loadModule(), list);
+            const fromNative = callNative(list);
+            assert.equal(fromModule.length, list.length);
+            assert.equal(fromNative.length, list.length);
+            const differences = list
+                .map((call, i) => ({
+                    call,
+                    module: fromModule[i],
+                    native: fromNative[i],
+                }))
+                .filter((answer) => answer.module !== answer.native);
+            assert.deepEqual(differences, []);
+        });
+    }
 });
 
 describe("the WebAssembly core's texts", async () => {
-  for (const separator of separators) {
-    test(`are the expected ones with "${separator}"`, async () => {
-      const core = new Core(await loadModule());
-      core.setDecimalSeparator(separator);
-      const expected = expectedTexts(separator);
-      for (const multiplier of core.multiplierEntries()) {
-        core.multiplierChanged(multiplier);
-        for (const base of core.baseEntries()) {
-          const r1 = Number(base) * Number(multiplier.replace("x", ""));
-          assert.deepEqual(core.baseChanged(base), {
-            r1: String(r1),
-            outputVoltage: expected.outputVoltage[r1],
-          });
-        }
-      }
-      for (let n = 0; n <= 2999; ++n) {
-        const [tens, volts, tenths, hundredths] = String(n)
-          .padStart(4, "0")
-          .split("")
-          .map(Number);
-        const update = core.recomputeResistorPage({
-          tens,
-          volts,
-          tenths,
-          hundredths,
+    for (const separator of separators) {
+        test(`are the expected ones with "${separator}"`, async () => {
+            const core = new Core(await loadModule());
+            core.setDecimalSeparator(separator);
+            const expected = expectedTexts(separator);
+            const multipliers = core.multiplierEntries();
+            const bases = core.baseEntries();
+            for (const [multiplierEntry, multiplier] of multipliers.entries()) {
+                core.multiplierChanged(multiplierEntry);
+                for (const [baseEntry, base] of bases.entries()) {
+                    const r1 = Number(base) * Number(multiplier.replace("x", ""));
+                    assert.deepEqual(core.baseChanged(baseEntry), {
+                        baseEntry,
+                        multiplierEntry,
+                        r1: String(r1),
+                        outputVoltage: expected.outputVoltage[r1],
+                    });
+                }
+            }
+            for (let n = 0; n <= 2999; ++n) {
+                const dialled = String(n).padStart(4, "0").split("").map(Number);
+                const update = core.recomputeResistorPage(dialled);
+                assert.equal(update.r1, expected.resistor[n], `at ${n}`);
+                // Below the lowest voltage, the digits read 01,26 V.
+                const shown = n < 126 ? [0, 1, 2, 6] : dialled;
+                assert.deepEqual(update.positions, shown, `at ${n}`);
+                assert.deepEqual(update.digits, shown.map(String), `at ${n}`);
+            }
         });
-        assert.equal(update.r1, expected.resistor[n], `at ${n}`);
-        assert.equal(update.raisedToMinimum, n < 126, `at ${n}`);
-      }
-    });
-  }
+    }
 });

@@ -2,16 +2,18 @@
 // input, so that a test can make the same calls of it as of the WebAssembly module:
 //
 //   input <hex>             writes the bytes into the input area; answers "0"
-//   <function> [int...]     calls the function; answers its result, and for a function that
-//                           writes texts, a blank and the hex of the bytes it wrote
+//   <call> [int...]         makes one of the interface's calls; answers its result, a blank and
+//                           the hex of the bytes it left in the output area
 //
-// Each answer is one line on standard output; an unknown function answers "?".
+// Each answer is one line on standard output; an unknown call answers "?".
 
+#include <cstddef>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "web/core/binding.h"
@@ -43,47 +45,28 @@ int writeInput(const std::string& hexText) {
 }
 
 using Arguments = std::vector<int>;
+using Call = std::function<std::string(const Arguments&)>;
 
-int arg(const Arguments& arguments, std::size_t i) {
-    return i < arguments.size() ? arguments[i] : 0;
+// A call with as many of the arguments as it takes, missing ones 0: its result, then the bytes it
+// left in the output area.
+template <typename... Parameters>
+Call call(int (*function)(Parameters...)) {
+    return [function](const Arguments& arguments) {
+        const auto at = [&arguments](std::size_t i) {
+            return i < arguments.size() ? arguments[i] : 0;
+        };
+        const int length = [&]<std::size_t... I>(std::index_sequence<I...>) {
+            return function(at(I)...);
+        }
+        (std::index_sequence_for<Parameters...>{});
+        return std::to_string(length) + ' ' + hex(zorvent_output(), length);
+    };
 }
 
-// A function that writes texts: its result, then the bytes it wrote.
-std::string texts(int length) {
-    return std::to_string(length) + ' ' + hex(zorvent_output(), length);
-}
-
-// Every function of the interface but the areas', by its exported name.
-const std::map<std::string, std::function<std::string(const Arguments&)>> functions{
-    {"setDecimalSeparator",
-     [](const Arguments& a) {
-         zorvent_setDecimalSeparator(arg(a, 0));
-         return std::string("0");
-     }},
-    {"baseEntryCount", [](const Arguments&) { return std::to_string(zorvent_baseEntryCount()); }},
-    {"baseEntryText", [](const Arguments& a) { return texts(zorvent_baseEntryText(arg(a, 0))); }},
-    {"multiplierEntryCount",
-     [](const Arguments&) { return std::to_string(zorvent_multiplierEntryCount()); }},
-    {"multiplierEntryText",
-     [](const Arguments& a) { return texts(zorvent_multiplierEntryText(arg(a, 0))); }},
-    {"baseChanged", [](const Arguments& a) { return texts(zorvent_baseChanged(arg(a, 0))); }},
-    {"multiplierChanged",
-     [](const Arguments& a) { return texts(zorvent_multiplierChanged(arg(a, 0))); }},
-    {"baseEntry", [](const Arguments&) { return std::to_string(zorvent_baseEntry()); }},
-    {"multiplierEntry", [](const Arguments&) { return std::to_string(zorvent_multiplierEntry()); }},
-    {"baseEntryOnExit",
-     [](const Arguments& a) { return std::to_string(zorvent_baseEntryOnExit(arg(a, 0))); }},
-    {"multiplierEntryOnExit",
-     [](const Arguments& a) { return std::to_string(zorvent_multiplierEntryOnExit(arg(a, 0))); }},
-    {"recomputeResistorPage",
-     [](const Arguments& a) {
-         return texts(zorvent_recomputeResistorPage(arg(a, 0), arg(a, 1), arg(a, 2), arg(a, 3)));
-     }},
-    {"raisedToMinimum", [](const Arguments&) { return std::to_string(zorvent_raisedToMinimum()); }},
-    {"minimumPosition",
-     [](const Arguments& a) { return std::to_string(zorvent_minimumPosition(arg(a, 0))); }},
-    {"integerText", [](const Arguments& a) { return texts(zorvent_integerText(arg(a, 0))); }},
-};
+// Every call of the interface, by its exported name.
+#define ZORVENT_NAMED_CALL(name, parameters) {#name, call(zorvent_##name)},
+const std::map<std::string, Call> calls{ZORVENT_CALLS(ZORVENT_NAMED_CALL)};
+#undef ZORVENT_NAMED_CALL
 
 }  // namespace
 
@@ -92,9 +75,9 @@ int main() {
     std::string line;
     while (std::getline(std::cin, line)) {
         std::istringstream words(line);
-        std::string function;
-        words >> function;
-        if (function == "input") {
+        std::string name;
+        words >> name;
+        if (name == "input") {
             std::string bytes;
             words >> bytes;
             std::cout << writeInput(bytes) << '\n';
@@ -104,8 +87,8 @@ int main() {
         for (int value = 0; words >> value;) {
             arguments.push_back(value);
         }
-        const auto called = functions.find(function);
-        std::cout << (called == functions.end() ? "?" : called->second(arguments)) << '\n';
+        const auto called = calls.find(name);
+        std::cout << (called == calls.end() ? "?" : called->second(arguments)) << '\n';
     }
     return 0;
 }
