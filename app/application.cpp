@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/platform_choice.h"
 #include "ui/accessible/accessible_interfaces.h"
@@ -43,5 +45,14 @@ int runApplication(int& argc, char** argv) {
 
     MainWindow window;
     window.show();
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    // Qt 6.4's Wayland client can hang for ever as it closes its connection: a read that the
+    // main thread prepared for its event thread is left pending when that thread is told to
+    // stop, and the other event thread waits for it. The program keeps nothing, so under Wayland
+    // it ends here, without tearing Qt down.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
+    return exitCode;
 }

@@ -188,14 +188,7 @@ poll 5000 bare_desktop || fail "the X11 window stays on the screen after the pro
 
 # --- QT_QPA_PLATFORM=wayland: a Wayland client ----------------------------------------------------
 
-# A sanitised build unwinds every allocation slowly here: Mesa's EGL driver, which Qt's Wayland
-# client sets up, is unloaded before the leak check, and only a whole stack names the library
-# that the sanitizers' suppressions know it by (tests/sanitizers/lsan.supp).
-wayland_client_env=("${session_env[@]}")
-if [[ -n ${ASAN_OPTIONS:-} ]]; then
-    wayland_client_env+=("ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0")
-fi
-"${wayland_client_env[@]}" DISPLAY="$xwayland_display" QT_QPA_PLATFORM=wayland "$program" \
+"${session_env[@]}" DISPLAY="$xwayland_display" QT_QPA_PLATFORM=wayland "$program" \
     >"$work/program.log" 2>"$work/program-stderr.log" &
 program_pid=$!
 
