@@ -42,18 +42,21 @@ HINT_AT_MINIMUM = ("Valeurs E24 voisines, 1,6 ohms, 1,26 V. 1,8 ohms, 1,26 V. En
                    "plus 1 ohms, 1,26 V, écart plus 13,64 pour cent")
 
 # Key paths, each from where the one before left off: what the user does, one action after the
-# other, what must be heard along the way, in that order, and what must never be. Orca reads the
-# page through as it opens, in browse mode; Tab onto a control that takes keys turns it to focus
-# mode, as onto a spinner, and onto a result back to browse mode.
+# other, what must be heard along the way, in that order, and what must never be. Tab onto a
+# control that takes keys, the tabs, a box or a spinner, turns Orca to focus mode, and onto a
+# result back to browse mode; Orca+A (Insert+A) turns focus mode to browse mode. In browse mode Tab
+# goes on from where the reading is.
 PATHS = [
-    ("the page opens", [], ["ZORVENT", "Chargement de ZORVENT terminé"], NEVER_AT_START),
-    ("browse mode over the resistor page as it opens", READ_THE_PAGE,
+    # As the page opens, Orca's focus goes to the document, or to the tab in front, which Orca then
+    # says, and not again when Tab brings the browser's focus there.
+    ("the page opens", [], ["ZORVENT"], NEVER_AT_START),
+    ("Tab to the tab row", ["key Tab"], ["tabulation"], NEVER),
+    ("browse mode over the resistor page as it opens", ["key Insert+a", *READ_THE_PAGE],
      ["Sélectionnez la tension de sortie voulue", "5,00 V", "Chiffre des unités",
       "RESISTANCE R1 OBTENUE PAR CALCULS", "660,0 ohms", "Valeurs E24 voisines, 620 ohms, 4,77 V",
       "Calcul de LM317"], NEVER),
-    ("Tab to the tab row", ["key Tab"], ["Résistance R1", "onglet"], NEVER),
-    ("Tab to the units spinner", ["key Tab"], ["Chiffre des unités", "5", "bouton de réglage"],
-     NEVER),
+    ("back to the tab row, Tab to the units spinner", ["key ctrl+Home", "key Tab", "key Tab"],
+     ["Résistance R1", "onglet", "Chiffre des unités", "5", "bouton de réglage"], NEVER),
     ("Up", ["key Up"], ["6", "6,00 V, R1 836,00 ohms"], NEVER + ["Résistance R1 calculée"]),
     ("Down four times", ["key Down"] * 4, ["2,00 V, R1 132,00 ohms"], NEVER),
     ("Down below the floor", ["key Down"], ["1", "Minimum 1,26 V, R1 1,76 ohms"], NEVER),
@@ -73,10 +76,8 @@ PATHS = [
     ("Down", ["key Down"], ["x 10", "R1 100 ohms, 1,82 V"], NEVER),
     ("Tab to Base, pick from its list", ["key Tab", "key alt+Down", "key Down", "key Return"],
      ["Base", "11", "R1 110 ohms, 1,88 V"], NEVER),
-    # Typed after a pick, the text is appended; it is no entry, so the results are not said.
-    # One key at a time, each heard out as a user hears it.
-    ("type 4 after the pick", ["type 4"], ["4"], NEVER),
-    ("type 7", ["type 7"], ["7"], NEVER),
+    # A digit erased, the text is no entry: the results are not said.
+    ("erase a digit", ["key BackSpace"], ["1"], NEVER + ["R1 110 ohms"]),
     ("Tab away from Base", ["key Tab"], ["Base, retour à 11"], NEVER),
     ("Tab to the output voltage", ["key Tab"],
      ["TENSION DE SORTIE OBTENUE PAR CALCULS", "1,88 V"], NEVER),
