@@ -1,6 +1,6 @@
 // The page as keyboard and screen-reader users meet it: axe-core finds no violation on either
-// tab at either width, Tab goes through the controls in the program's order with a focus ring on
-// each, and a new result is announced by a polite live region.
+// tab at either width, Tab goes through the controls in the program's order and then to the
+// results, with a focus ring on each, and what changed is announced by a polite live region.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { describe, test } from "node:test";
@@ -52,10 +52,14 @@ describe("axe-core", () => {
 });
 
 describe("the keyboard", () => {
+    // A result takes the focus with its heading; the ring goes round its value.
     async function focused(page: Page) {
         return page.evaluate(() => {
             const element = document.activeElement!;
-            const style = getComputedStyle(element);
+            const ringed = element.classList.contains("result")
+                ? element.lastElementChild!
+                : element;
+            const style = getComputedStyle(ringed);
             return {
                 id: element.id,
                 ring: `${style.outlineStyle} ${style.outlineWidth}`,
@@ -63,21 +67,21 @@ describe("the keyboard", () => {
         });
     }
 
-    test("goes through the controls in the program's order, with a focus ring on each", async () => {
+    test("goes through the controls in the program's order, then the results, with a focus ring on each", async () => {
         const page = await site.openPage();
         const expectFocus = async (id: string) =>
             assert.deepEqual(await focused(page), { id, ring: "solid 2px" });
-        for (const id of ["OngletC-tab", "FF21", "FF22", "FF2A", "FF2B"]) {
+        for (const id of ["OngletC-tab", "FF21", "FF22", "FF2A", "FF2B", "RES2-result"]) {
             await page.keyboard.press("Tab");
             await expectFocus(id);
         }
-        for (const id of ["FF2A", "FF22", "FF21", "OngletC-tab"]) {
+        for (const id of ["FF2B", "FF2A", "FF22", "FF21", "OngletC-tab"]) {
             await page.keyboard.press("Shift+Tab");
             await expectFocus(id);
         }
         await page.keyboard.press("ArrowLeft");
         await expectFocus("OngletF-tab");
-        for (const id of ["RMULT1", "RBASE1"]) {
+        for (const id of ["RMULT1", "RBASE1", "RES-result", "USORTIE-result"]) {
             await page.keyboard.press("Tab");
             await expectFocus(id);
         }
