@@ -12,19 +12,14 @@
 
 namespace {
 
-// Longer than any separator.
+// Longer than any text a call takes.
 std::array<char, 64> inputArea{};
 std::string outputArea;
-std::string decimalSeparator = ",";
+// The page is French, its fixed texts written with a comma: its computed numbers are too, whatever
+// the reader's language, so that no page shows two separators and a French voice reads them.
+constexpr std::string_view decimalSeparator = ",";
 
 calc::OutputVoltagePage outputVoltageCalculation;
-
-std::string_view inputText(int length) {
-    if (length <= 0) {
-        return {};
-    }
-    return {inputArea.data(), static_cast<std::size_t>(std::min<int>(length, inputArea.size()))};
-}
 
 void appendNumber(std::int32_t number) {
     outputArea.append(reinterpret_cast<const char*>(&number), sizeof number);
@@ -78,11 +73,6 @@ int zorvent_inputCapacity(void) {
 
 const char* zorvent_output(void) {
     return outputArea.data();
-}
-
-int zorvent_setDecimalSeparator(int length) {
-    decimalSeparator = inputText(length);
-    return yield({});
 }
 
 int zorvent_baseEntries(void) {

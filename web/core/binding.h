@@ -18,10 +18,9 @@
 #endif
 
 // The calls, one a line: the name it is exported under (zorvent_<name> in C) and its parameters,
-// integers all. What each yields:
+// integers all. Numbers are written with a comma, as the page's French texts write them. What
+// each yields:
 //
-// setDecimalSeparator    nothing; the decimal separator of the reader's language is taken from
-//                        the input area, "," until set
 // baseEntries            the texts of the base box's entries
 // multiplierEntries      the texts of the multiplier box's entries
 // outputVoltagePageAtStart, baseChanged, multiplierChanged
@@ -37,7 +36,6 @@
 //                        tens to the hundredths; the texts of the four digits, of R1 and of its
 //                        hint
 #define ZORVENT_CALLS(CALL)                          \
-    CALL(setDecimalSeparator, (int length))          \
     CALL(baseEntries, (void))                        \
     CALL(multiplierEntries, (void))                  \
     CALL(outputVoltagePageAtStart, (void))           \

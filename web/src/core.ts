@@ -5,7 +5,6 @@
 // this list as it is instantiated, which the build does: a call added, removed or changed on one
 // side alone fails the build.
 const calls = {
-    setDecimalSeparator: 1,
     baseEntries: 0,
     multiplierEntries: 0,
     outputVoltagePageAtStart: 0,
@@ -88,15 +87,10 @@ export interface ResistorPageUpdate {
     r1Hint: string;
 }
 
-const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
 export class Core {
     constructor(private readonly core: CoreExports) {}
-
-    setDecimalSeparator(separator: string): void {
-        this.core.setDecimalSeparator(this.write(separator));
-    }
 
     baseEntries(): string[] {
         return this.read(this.core.baseEntries()).texts;
@@ -148,16 +142,6 @@ export class Core {
         const { numbers, texts } = this.read(length);
         const [r1, r1Hint] = texts.slice(4);
         return { positions: numbers, digits: texts.slice(0, 4), r1, r1Hint };
-    }
-
-    // Writes a text into the input area; returns its length in bytes.
-    private write(text: string): number {
-        const area = new Uint8Array(
-            this.core.memory.buffer,
-            this.core.input(),
-            this.core.inputCapacity(),
-        );
-        return encoder.encodeInto(text, area).written;
     }
 
     // What a call left in the output area: its numbers, then its texts, each ended by a NUL byte.

@@ -27,6 +27,4 @@ export function setUpResistorPage(core: Core): void {
         show(core.recomputeResistorPage(spinners.map((spinner) => spinner.position)));
     const spinners = digits.map((digit) => new Spinner(element(digit.spinner), digitStepped));
     const labels = digits.map((digit) => element(digit.label));
-    // The page carries the start texts; R1's hint, in the reader's separator, comes now.
-    hint.textContent = core.resistorPageAtStart().r1Hint;
 }
