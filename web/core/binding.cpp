@@ -7,12 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "calc/announcements.h"
 #include "calc/output_voltage_page.h"
 #include "calc/resistor_page.h"
 
 namespace {
 
-// Longer than any text a call takes.
+// Longer than any box's name and text together.
 std::array<char, 64> inputArea{};
 std::string outputArea;
 // The page is French, its fixed texts written with a comma: its computed numbers are too, whatever
@@ -20,6 +21,15 @@ std::string outputArea;
 constexpr std::string_view decimalSeparator = ",";
 
 calc::OutputVoltagePage outputVoltageCalculation;
+
+// The text of the input area from byte start, length bytes long, within the area.
+std::string_view inputText(int start, int length) {
+    const std::string_view area(inputArea.data(), inputArea.size());
+    if (start < 0 || length <= 0 || static_cast<std::size_t>(start) >= area.size()) {
+        return {};
+    }
+    return area.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length));
+}
 
 void appendNumber(std::int32_t number) {
     outputArea.append(reinterpret_cast<const char*>(&number), sizeof number);
@@ -48,7 +58,8 @@ int yieldEntries(const std::array<calc::TableEntry, N>& table) {
 }
 
 int yieldOutputVoltagePage(const calc::OutputVoltageUpdate& update) {
-    return yield({update.baseEntry, update.multiplierEntry}, {update.r1, update.outputVoltage});
+    return yield({update.baseEntry, update.multiplierEntry},
+                 {update.r1, update.outputVoltage, update.announcement});
 }
 
 int yieldResistorPage(const calc::ResistorPageUpdate& update) {
@@ -56,7 +67,8 @@ int yieldResistorPage(const calc::ResistorPageUpdate& update) {
     const calc::Digits<std::string>& digits = update.digits;
     return yield(
         {at.tens, at.volts, at.tenths, at.hundredths},
-        {digits.tens, digits.volts, digits.tenths, digits.hundredths, update.r1, update.r1Hint});
+        {digits.tens, digits.volts, digits.tenths, digits.hundredths, calc::wantedVoltageText(at),
+         update.r1, update.r1Hint, update.spokenR1Hint, update.announcement});
 }
 
 }  // namespace
@@ -112,6 +124,15 @@ int zorvent_resistorPageAtStart(void) {
 int zorvent_recomputeResistorPage(int tens, int volts, int tenths, int hundredths) {
     return yieldResistorPage(
         calc::recomputeResistorPage({tens, volts, tenths, hundredths}, decimalSeparator));
+}
+
+int zorvent_rangeEndAnnouncement(int atMaximum) {
+    return yield({}, {calc::rangeEndAnnouncement(atMaximum != 0)});
+}
+
+int zorvent_restoredEntryAnnouncement(int boxNameLength, int shownTextLength) {
+    return yield({}, {calc::restoredEntryAnnouncement(inputText(0, boxNameLength),
+                                                      inputText(boxNameLength, shownTextLength))});
 }
 
 }  // extern "C"

@@ -2,6 +2,7 @@
 // read, and compiles the core's module, which the page preloads. The page carries every text it
 // shows at start. The tabs start once the page has been read, both calculation pages once the
 // core is there too; then the service worker that keeps the site for offline use.
+import { Announcer } from "./announcer";
 import { Core, instantiateCore } from "./core";
 import { setUpOutputVoltagePage } from "./output_voltage_page";
 import { setUpPageControl } from "./page_control";
@@ -30,8 +31,9 @@ async function start(): Promise<void> {
     );
     const core = new Core(await instantiateCore(await compiling));
     await pageRead;
-    setUpOutputVoltagePage(core);
-    setUpResistorPage(core);
+    const announcer = new Announcer(document.getElementById("announcements")!);
+    setUpOutputVoltagePage(core, announcer);
+    setUpResistorPage(core, announcer);
     document.documentElement.dataset.ready = "";
     navigator.serviceWorker?.register("sw.js");
 }

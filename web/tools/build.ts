@@ -73,7 +73,7 @@ function htmlText(text: string): string {
 
 // What the page shows before its script has run, by the id of the element that shows it, as the
 // core gives it: the texts of the results, R1's hint, the boxes and the digits, the spinners'
-// positions.
+// positions, and what screen readers read of the digits and the hint.
 function startTexts(core: Core): Record<string, string> {
     const outputVoltagePage = core.outputVoltagePageAtStart();
     const resistorPage = core.resistorPageAtStart();
@@ -84,6 +84,8 @@ function startTexts(core: Core): Record<string, string> {
         USORTIE: outputVoltagePage.outputVoltage,
         RES2: resistorPage.r1,
         "RES2-hint": resistorPage.r1Hint,
+        "RES2-description": resistorPage.spokenR1Hint,
+        "wanted-voltage": resistorPage.wantedVoltage,
     };
     digits.forEach((digit, i) => {
         texts[digit.label] = resistorPage.digits[i];

@@ -111,8 +111,8 @@ describe("the names screen readers say", () => {
 });
 
 describe("the live region", () => {
-    // What the accessibility tree holds for a result: its live setting and its text.
-    async function liveResult(page: Page, id: string) {
+    // What the accessibility tree holds for an element: its role and its live setting.
+    async function liveSetting(page: Page, id: string) {
         const session = await page.context().newCDPSession(page);
         const { nodes } = await session.send("Accessibility.getFullAXTree");
         const backendNodeId = (
@@ -124,33 +124,50 @@ describe("the live region", () => {
                 ).result.objectId,
             })
         ).node.backendNodeId;
-        const node = nodes.find((n) => n.backendDOMNodeId === backendNodeId)!;
-        const property = (name: string) =>
-            node.properties?.find((p) => p.name === name)?.value.value;
-        const text = nodes
-            .filter((n) => n.parentId === node.nodeId)
-            .map((n) => n.name?.value)
-            .join("");
-        return { role: node.role?.value, live: property("live"), text };
+        // A plain text is no node of its own.
+        const node = nodes.find((n) => n.backendDOMNodeId === backendNodeId);
+        return {
+            role: node?.role?.value,
+            live: node?.properties?.find((p) => p.name === "live")?.value.value,
+        };
     }
 
-    test("announces R1 after a spinner click, and the output voltage after a pick", async () => {
+    // What the one live region says now, and whether it is seen: a sighted reader has the page.
+    async function announced(page: Page) {
+        const region = page.locator("#announcements");
+        const box = (await region.boundingBox())!;
+        return {
+            ...(await liveSetting(page, "announcements")),
+            text: (await region.textContent())!.trim(),
+            seen: box.width > 1 || box.height > 1,
+        };
+    }
+
+    test("is the one that says what changed, in words, and is not seen", async () => {
         const page = await site.openPage();
         await page.click("#FF2B > span:first-child");
-        assert.deepEqual(await liveResult(page, "RES2"), {
-            role: "status",
+        assert.deepEqual(await announced(page), {
+            role: "generic",
             live: "polite",
-            text: "661,76 ohms",
+            text: "5,01 V, R1 661,76 ohms",
+            seen: false,
         });
+        await page.focus("#FF2B");
+        await page.keyboard.press("End");
+        await page.keyboard.press("ArrowUp");
+        assert.equal((await announced(page)).text, "Déjà au maximum");
         await page.click("#OngletF-tab");
         await page.focus("#RBASE1");
         await page.keyboard.press("ArrowDown");
         await page.keyboard.press("ArrowDown");
-        assert.deepEqual(await liveResult(page, "USORTIE"), {
-            role: "status",
-            live: "polite",
-            text: "1,32 V",
-        });
+        assert.equal((await announced(page)).text, "R1 12 ohms, 1,32 V");
+        await page.keyboard.press("Backspace");
+        await page.keyboard.press("Tab");
+        assert.equal((await announced(page)).text, "Base, retour à 12");
+        // The results are read where they are, not announced a second time.
+        for (const id of ["RES", "USORTIE", "RES2"]) {
+            assert.equal((await liveSetting(page, id)).live, undefined, id);
+        }
         await page.context().close();
     });
 });
