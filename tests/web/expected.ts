@@ -11,17 +11,10 @@ interface ExpectedTexts {
     resistor: Record<string, string>;
 }
 
-let loaded: Record<string, ExpectedTexts> | undefined;
+let loaded: ExpectedTexts | undefined;
 
-export function expectedTexts(separator: string): ExpectedTexts {
+// Written with the page's comma.
+export function expectedTexts(): ExpectedTexts {
     loaded ??= JSON.parse(execFileSync(join(nativeTools, "expected_texts"), { encoding: "utf8" }));
-    return loaded![separator];
+    return loaded!;
 }
-
-// The separators of the three languages the tests are run in, and the languages.
-export const separators = [",", ".", "\u066b"];
-export const languages = [
-    { locale: "fr-FR", separator: "," },
-    { locale: "en-US", separator: "." },
-    { locale: "ar-EG", separator: "\u066b" },
-];

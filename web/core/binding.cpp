@@ -7,23 +7,28 @@
 #include <string>
 #include <string_view>
 
+#include "calc/announcements.h"
 #include "calc/output_voltage_page.h"
 #include "calc/resistor_page.h"
 
 namespace {
 
-// Longer than any separator.
+// Longer than any box's name and text together.
 std::array<char, 64> inputArea{};
 std::string outputArea;
-std::string decimalSeparator = ",";
+// The page is French, its fixed texts written with a comma: its computed numbers are too, whatever
+// the reader's language, so that no page shows two separators and a French voice reads them.
+constexpr std::string_view decimalSeparator = ",";
 
 calc::OutputVoltagePage outputVoltageCalculation;
 
-std::string_view inputText(int length) {
-    if (length <= 0) {
+// The text of the input area from byte start, length bytes long, within the area.
+std::string_view inputText(int start, int length) {
+    const std::string_view area(inputArea.data(), inputArea.size());
+    if (start < 0 || length <= 0 || static_cast<std::size_t>(start) >= area.size()) {
         return {};
     }
-    return {inputArea.data(), static_cast<std::size_t>(std::min<int>(length, inputArea.size()))};
+    return area.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length));
 }
 
 void appendNumber(std::int32_t number) {
@@ -53,7 +58,8 @@ int yieldEntries(const std::array<calc::TableEntry, N>& table) {
 }
 
 int yieldOutputVoltagePage(const calc::OutputVoltageUpdate& update) {
-    return yield({update.baseEntry, update.multiplierEntry}, {update.r1, update.outputVoltage});
+    return yield({update.baseEntry, update.multiplierEntry},
+                 {update.r1, update.outputVoltage, update.announcement});
 }
 
 int yieldResistorPage(const calc::ResistorPageUpdate& update) {
@@ -61,7 +67,8 @@ int yieldResistorPage(const calc::ResistorPageUpdate& update) {
     const calc::Digits<std::string>& digits = update.digits;
     return yield(
         {at.tens, at.volts, at.tenths, at.hundredths},
-        {digits.tens, digits.volts, digits.tenths, digits.hundredths, update.r1, update.r1Hint});
+        {digits.tens, digits.volts, digits.tenths, digits.hundredths, calc::wantedVoltageText(at),
+         update.r1, update.r1Hint, update.spokenR1Hint, update.announcement});
 }
 
 }  // namespace
@@ -78,11 +85,6 @@ int zorvent_inputCapacity(void) {
 
 const char* zorvent_output(void) {
     return outputArea.data();
-}
-
-int zorvent_setDecimalSeparator(int length) {
-    decimalSeparator = inputText(length);
-    return yield({});
 }
 
 int zorvent_baseEntries(void) {
@@ -122,6 +124,15 @@ int zorvent_resistorPageAtStart(void) {
 int zorvent_recomputeResistorPage(int tens, int volts, int tenths, int hundredths) {
     return yieldResistorPage(
         calc::recomputeResistorPage({tens, volts, tenths, hundredths}, decimalSeparator));
+}
+
+int zorvent_rangeEndAnnouncement(int atMaximum) {
+    return yield({}, {calc::rangeEndAnnouncement(atMaximum != 0)});
+}
+
+int zorvent_restoredEntryAnnouncement(int boxNameLength, int shownTextLength) {
+    return yield({}, {calc::restoredEntryAnnouncement(inputText(0, boxNameLength),
+                                                      inputText(boxNameLength, shownTextLength))});
 }
 
 }  // extern "C"

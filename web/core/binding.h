@@ -4,8 +4,8 @@
 // module under the core's own names. It holds nothing but the core's own objects and the areas
 // that carry what a call takes and yields, two areas of the module's memory:
 //
-// - the input area, zorvent_inputCapacity() bytes long, where the caller writes a text as UTF-8
-//   bytes before a call that takes one, passing its length;
+// - the input area, zorvent_inputCapacity() bytes long, where the caller writes the texts of a
+//   call that takes texts as UTF-8 bytes, one after the other, passing their lengths;
 // - the output area, where a call leaves what it yields: the number of its numbers, its numbers,
 //   each a 32-bit integer in the module's byte order, then its texts as UTF-8 bytes, each
 //   followed by a NUL byte (no text contains one). The call returns the length of it all in
@@ -18,35 +18,43 @@
 #endif
 
 // The calls, one a line: the name it is exported under (zorvent_<name> in C) and its parameters,
-// integers all. What each yields:
+// integers all. Numbers are written with a comma, as the page's French texts write them. What
+// each yields:
 //
-// setDecimalSeparator    nothing; the decimal separator of the reader's language is taken from
-//                        the input area, "," until set
 // baseEntries            the texts of the base box's entries
 // multiplierEntries      the texts of the multiplier box's entries
 // outputVoltagePageAtStart, baseChanged, multiplierChanged
 //                        the output-voltage page as the window opens, or after a change of a box
 //                        to its selected entry, -1 for none: the entries in force of the base and
-//                        of the multiplier; the texts of R1 and of the output voltage
+//                        of the multiplier; the texts of R1, of the output voltage and of what
+//                        screen readers are told, empty for nothing
 // baseEntryOnExit, multiplierEntryOnExit
 //                        the entry that a box shows once the focus leaves it with the given entry
 //                        selected, -1 for none
 // resistorPageAtStart, recomputeResistorPage
 //                        the resistor page as the window opens, or after a step of the spinners
 //                        to the dialled positions: the positions of the four spinners, from the
-//                        tens to the hundredths; the texts of the four digits, of R1 and of its
-//                        hint
-#define ZORVENT_CALLS(CALL)                          \
-    CALL(setDecimalSeparator, (int length))          \
-    CALL(baseEntries, (void))                        \
-    CALL(multiplierEntries, (void))                  \
-    CALL(outputVoltagePageAtStart, (void))           \
-    CALL(baseChanged, (int selectedEntry))           \
-    CALL(multiplierChanged, (int selectedEntry))     \
-    CALL(baseEntryOnExit, (int selectedEntry))       \
-    CALL(multiplierEntryOnExit, (int selectedEntry)) \
-    CALL(resistorPageAtStart, (void))                \
-    CALL(recomputeResistorPage, (int tens, int volts, int tenths, int hundredths))
+//                        tens to the hundredths; the texts of the four digits, of the wanted
+//                        voltage read out whole, of R1, of its hint, of its hint in words and of
+//                        what screen readers are told
+// rangeEndAnnouncement   what screen readers are told of a step refused at the lower end of a
+//                        spinner's range, or at the upper end when atMaximum is 1
+// restoredEntryAnnouncement
+//                        what screen readers are told of a box that shows another text once the
+//                        focus has left it: the box's name and the text it shows, the two texts
+//                        of the input area
+#define ZORVENT_CALLS(CALL)                                                        \
+    CALL(baseEntries, (void))                                                      \
+    CALL(multiplierEntries, (void))                                                \
+    CALL(outputVoltagePageAtStart, (void))                                         \
+    CALL(baseChanged, (int selectedEntry))                                         \
+    CALL(multiplierChanged, (int selectedEntry))                                   \
+    CALL(baseEntryOnExit, (int selectedEntry))                                     \
+    CALL(multiplierEntryOnExit, (int selectedEntry))                               \
+    CALL(resistorPageAtStart, (void))                                              \
+    CALL(recomputeResistorPage, (int tens, int volts, int tenths, int hundredths)) \
+    CALL(rangeEndAnnouncement, (int atMaximum))                                    \
+    CALL(restoredEntryAnnouncement, (int boxNameLength, int shownTextLength))
 
 #ifdef __cplusplus
 extern "C" {

@@ -5,7 +5,6 @@
 // this list as it is instantiated, which the build does: a call added, removed or changed on one
 // side alone fails the build.
 const calls = {
-    setDecimalSeparator: 1,
     baseEntries: 0,
     multiplierEntries: 0,
     outputVoltagePageAtStart: 0,
@@ -15,6 +14,8 @@ const calls = {
     multiplierEntryOnExit: 1,
     resistorPageAtStart: 0,
     recomputeResistorPage: 4,
+    rangeEndAnnouncement: 1,
+    restoredEntryAnnouncement: 2,
 } as const;
 
 type Integers<N extends number, Given extends number[] = []> = Given["length"] extends N
@@ -78,14 +79,21 @@ export interface OutputVoltageUpdate {
     multiplierEntry: number;
     r1: string;
     outputVoltage: string;
+    // What screen readers are told, empty for nothing.
+    announcement: string;
 }
 
 // The spinners' positions and the digits' texts, from the tens to the hundredths.
 export interface ResistorPageUpdate {
     positions: number[];
     digits: string[];
+    // The voltage the digits show, as screen readers read it: "6,00 V".
+    wantedVoltage: string;
     r1: string;
     r1Hint: string;
+    // The hint as screen readers read it, its signs in words: R1's description.
+    spokenR1Hint: string;
+    announcement: string;
 }
 
 const encoder = new TextEncoder();
@@ -93,10 +101,6 @@ const decoder = new TextDecoder();
 
 export class Core {
     constructor(private readonly core: CoreExports) {}
-
-    setDecimalSeparator(separator: string): void {
-        this.core.setDecimalSeparator(this.write(separator));
-    }
 
     baseEntries(): string[] {
         return this.read(this.core.baseEntries()).texts;
@@ -136,28 +140,53 @@ export class Core {
         return this.resistorPage(this.core.recomputeResistorPage(tens, volts, tenths, hundredths));
     }
 
+    // What screen readers are told of a step refused at an end of a spinner's range.
+    rangeEndAnnouncement(atMaximum: boolean): string {
+        return this.read(this.core.rangeEndAnnouncement(atMaximum ? 1 : 0)).texts[0];
+    }
+
+    // What screen readers are told of a box, known by its name, that shows another text once the
+    // focus has left it: "Base, retour à 11".
+    restoredEntryAnnouncement(boxName: string, shownText: string): string {
+        const [nameLength, textLength] = this.write(boxName, shownText);
+        return this.read(this.core.restoredEntryAnnouncement(nameLength, textLength)).texts[0];
+    }
+
     private outputVoltagePage(length: number): OutputVoltageUpdate {
         const {
             numbers: [baseEntry, multiplierEntry],
-            texts: [r1, outputVoltage],
+            texts: [r1, outputVoltage, announcement],
         } = this.read(length);
-        return { baseEntry, multiplierEntry, r1, outputVoltage };
+        return { baseEntry, multiplierEntry, r1, outputVoltage, announcement };
     }
 
     private resistorPage(length: number): ResistorPageUpdate {
         const { numbers, texts } = this.read(length);
-        const [r1, r1Hint] = texts.slice(4);
-        return { positions: numbers, digits: texts.slice(0, 4), r1, r1Hint };
+        const [wantedVoltage, r1, r1Hint, spokenR1Hint, announcement] = texts.slice(4);
+        return {
+            positions: numbers,
+            digits: texts.slice(0, 4),
+            wantedVoltage,
+            r1,
+            r1Hint,
+            spokenR1Hint,
+            announcement,
+        };
     }
 
-    // Writes a text into the input area; returns its length in bytes.
-    private write(text: string): number {
-        const area = new Uint8Array(
-            this.core.memory.buffer,
-            this.core.input(),
-            this.core.inputCapacity(),
-        );
-        return encoder.encodeInto(text, area).written;
+    // Writes texts into the input area, one after the other; returns their lengths in bytes.
+    private write(...texts: string[]): number[] {
+        let at = this.core.input();
+        let room = this.core.inputCapacity();
+        return texts.map((text) => {
+            const written = encoder.encodeInto(
+                text,
+                new Uint8Array(this.core.memory.buffer, at, room),
+            ).written;
+            at += written;
+            room -= written;
+            return written;
+        });
     }
 
     // What a call left in the output area: its numbers, then its texts, each ended by a NUL byte.

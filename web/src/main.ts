@@ -1,10 +1,9 @@
 // Starts the page. The script runs as soon as it has arrived, while the page is still being
-// read: the core's module, which the page preloads, is compiled while the reader's decimal
-// separator is found out (the browser's number formats take a while to load the first time).
-// The tabs start once the page has been read, both calculation pages once the core is there too;
-// then the service worker that keeps the site for offline use.
+// read, and compiles the core's module, which the page preloads. The page carries every text it
+// shows at start. The tabs start once the page has been read, both calculation pages once the
+// core is there too; then the service worker that keeps the site for offline use.
+import { Announcer } from "./announcer";
 import { Core, instantiateCore } from "./core";
-import { decimalSeparator } from "./decimal_separator";
 import { setUpOutputVoltagePage } from "./output_voltage_page";
 import { setUpPageControl } from "./page_control";
 import { setUpResistorPage } from "./resistor_page";
@@ -30,12 +29,11 @@ async function start(): Promise<void> {
     const compiling = compileCore(
         document.querySelector<HTMLLinkElement>('link[rel="preload"]')!.href,
     );
-    const separator = decimalSeparator();
     const core = new Core(await instantiateCore(await compiling));
-    core.setDecimalSeparator(separator);
     await pageRead;
-    setUpOutputVoltagePage(core);
-    setUpResistorPage(core);
+    const announcer = new Announcer(document.getElementById("announcements")!);
+    setUpOutputVoltagePage(core, announcer);
+    setUpResistorPage(core, announcer);
     document.documentElement.dataset.ready = "";
     navigator.serviceWorker?.register("sw.js");
 }

@@ -1,31 +1,44 @@
 // The output-voltage page: R1 from a base and a multiplier, and the output voltage it gives.
-// Each handler reads its box, calls the core and writes what it returns.
+// Each handler reads its box, calls the core and writes what it returns, and what screen readers
+// are to be told.
+import type { Announcer } from "./announcer";
 import type { Core, OutputVoltageUpdate } from "./core";
 import { EntryBox } from "./entry_box";
 
-export function setUpOutputVoltagePage(core: Core): void {
+export function setUpOutputVoltagePage(core: Core, announcer: Announcer): void {
     const element = (id: string) => document.getElementById(id)!;
     const showOutputVoltage = (update: OutputVoltageUpdate) => {
         element("RES").textContent = update.r1;
         element("USORTIE").textContent = update.outputVoltage;
         showEntriesInForce(update);
+        announcer.announce(update.announcement);
     };
     // The boxes step and open their lists from the entries of the values in force.
     const showEntriesInForce = (update: OutputVoltageUpdate) => {
         baseBox.setEntryInForce(update.baseEntry);
         multiplierBox.setEntryInForce(update.multiplierEntry);
     };
+    // A box left with a text that is no entry shows the entry in force again, and says so, naming
+    // the box by its heading.
+    const restoreEntry = (box: EntryBox, entry: number) => {
+        const shown = box.input.value;
+        box.selectIndex(entry);
+        if (box.input.value !== shown) {
+            const name = element(box.input.getAttribute("aria-labelledby")!).textContent!;
+            announcer.announce(core.restoredEntryAnnouncement(name, box.input.value));
+        }
+    };
     const baseBox: EntryBox = new EntryBox(
         element("RBASE1") as HTMLInputElement,
         core.baseEntries(),
         () => showOutputVoltage(core.baseChanged(baseBox.selectedIndex)),
-        () => baseBox.selectIndex(core.baseEntryOnExit(baseBox.selectedIndex)),
+        () => restoreEntry(baseBox, core.baseEntryOnExit(baseBox.selectedIndex)),
     );
     const multiplierBox: EntryBox = new EntryBox(
         element("RMULT1") as HTMLInputElement,
         core.multiplierEntries(),
         () => showOutputVoltage(core.multiplierChanged(multiplierBox.selectedIndex)),
-        () => multiplierBox.selectIndex(core.multiplierEntryOnExit(multiplierBox.selectedIndex)),
+        () => restoreEntry(multiplierBox, core.multiplierEntryOnExit(multiplierBox.selectedIndex)),
     );
     // The page carries the start texts.
     showEntriesInForce(core.outputVoltagePageAtStart());

@@ -1,6 +1,7 @@
 // The resistor page: the wanted voltage from four digit spinners, and the R1 that gives it, with
 // the standard resistors around R1 (its hint) under it. A step asks the core for the page and
-// writes what it returns.
+// writes what it returns, and what screen readers are to be told.
+import type { Announcer } from "./announcer";
 import type { Core, ResistorPageUpdate } from "./core";
 import { Spinner } from "./spinner";
 
@@ -13,20 +14,27 @@ export const digits = [
     { spinner: "FF2B", label: "FR2B" },
 ];
 
-export function setUpResistorPage(core: Core): void {
+export function setUpResistorPage(core: Core, announcer: Announcer): void {
     const element = (id: string) => document.getElementById(id)!;
+    const wantedVoltage = element("wanted-voltage");
     const computedR1Result = element("RES2");
     const hint = element("RES2-hint");
+    const description = element("RES2-description");
     const show = (update: ResistorPageUpdate) => {
         update.positions.forEach((position, i) => (spinners[i].position = position));
         update.digits.forEach((text, i) => (labels[i].textContent = text));
+        wantedVoltage.textContent = update.wantedVoltage;
         computedR1Result.textContent = update.r1;
         hint.textContent = update.r1Hint;
+        description.textContent = update.spokenR1Hint;
+        announcer.announce(update.announcement);
     };
     const digitStepped = () =>
         show(core.recomputeResistorPage(spinners.map((spinner) => spinner.position)));
-    const spinners = digits.map((digit) => new Spinner(element(digit.spinner), digitStepped));
+    const stepBlocked = (atMaximum: boolean) =>
+        announcer.announce(core.rangeEndAnnouncement(atMaximum));
+    const spinners = digits.map(
+        (digit) => new Spinner(element(digit.spinner), digitStepped, stepBlocked),
+    );
     const labels = digits.map((digit) => element(digit.label));
-    // The page carries the start texts; R1's hint, in the reader's separator, comes now.
-    hint.textContent = core.resistorPageAtStart().r1Hint;
 }

@@ -2,7 +2,7 @@
 // and the lower one lowering it, within a range and without wrapping around. After WAI-ARIA's
 // Spinbutton pattern, Up and Down step by one, Page Up and Page Down by five, Home and End go to
 // the range's ends. Each step that the user makes raises `stepped` once; a step blocked by a range
-// end raises nothing, and setting the position raises nothing either.
+// end raises `blocked`, told which end; setting the position raises nothing.
 
 // A first pause long enough for a click to give a single step, then about twelve steps a second.
 const repeatDelayMs = 400;
@@ -18,6 +18,7 @@ export class Spinner {
     constructor(
         readonly element: HTMLElement,
         private readonly stepped: () => void,
+        private readonly blocked: (atMaximum: boolean) => void,
     ) {
         this.minimum = Number(element.getAttribute("aria-valuemin"));
         this.maximum = Number(element.getAttribute("aria-valuemax"));
@@ -44,6 +45,7 @@ export class Spinner {
         const before = this.current;
         this.position = position;
         if (this.current === before) {
+            this.blocked(this.current === this.maximum);
             return false;
         }
         this.stepped();

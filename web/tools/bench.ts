@@ -1,18 +1,16 @@
 // Times the site in Debian's Chromium, headless, from the loopback interface:
 //
-// - cold loads, interleaved with those of a static copy of the page (the same HTML and CSS with
-//   the start results written in, and no script): the page's first paint, and when it shows its
-//   first correct results (R1's hint, the one start result the core computes), beside the
-//   static copy's first paint;
+// - cold loads, interleaved with those of a static copy of the page (the same HTML and CSS, which
+//   carry the start results, and no script): the page's first paint, and when it shows R1's hint,
+//   the longest of its start results, beside the static copy's first paint;
 // - a spinner click and a pick from a list, each from the input event to the end of the frame
 //   that shows the new result.
 //
 // usage: tsx tools/bench.ts <site folder> [rounds]
-import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { launchChromium, openPage } from "./chromium";
-import { loadCore } from "./core_in_node";
 import { serveSite, siteUrl } from "./serve";
 
 const median = (values: number[]) => {
@@ -21,18 +19,12 @@ const median = (values: number[]) => {
     return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-// The static copy: no script, and R1's hint at start written in, as the core writes it.
-async function writeStaticCopy(site: string, folder: string): Promise<void> {
+// The static copy: the page without its script.
+function writeStaticCopy(site: string, folder: string): void {
     cpSync(site, folder, { recursive: true });
-    const wasm = readdirSync(site).find((name) => /^core-[0-9a-f]{8}\.wasm$/.test(name))!;
-    const core = await loadCore(join(site, wasm));
-    core.setDecimalSeparator(",");
-    const hint = core.resistorPageAtStart().r1Hint;
-    const escaped = hint.replace(/&/g, "&amp;").replace(/</g, "&lt;");
     const page = readFileSync(join(site, "index.html"), "utf8")
         .replace(/<link rel="preload"[^>]*>\n/, "")
-        .replace(/<script [^>]*><\/script>\n/, "")
-        .replace('elementtiming="hint"></p>', `elementtiming="hint">${escaped}</p>`);
+        .replace(/<script [^>]*><\/script>\n/, "");
     writeFileSync(join(folder, "index.html"), page);
 }
 
@@ -42,7 +34,7 @@ interface Load {
 }
 
 // Run in the page, as written (the bundler that runs this tool would rename what it touches): the
-// first paint, and the paint of R1's hint, the one start result the core computes.
+// first paint, and the paint of R1's hint.
 const timesOfLoad = `new Promise((done) => {
     const found = {};
     const report = () => {
@@ -85,7 +77,7 @@ async function main(): Promise<void> {
     const rounds = Number(roundsText);
     const root = mkdtempSync(join(tmpdir(), "zorvent-bench-"));
     cpSync(site, join(root, "page"), { recursive: true });
-    await writeStaticCopy(site, join(root, "static"));
+    writeStaticCopy(site, join(root, "static"));
     const server = await serveSite(root, 0);
     const origin = siteUrl(server);
     const browser = await launchChromium();

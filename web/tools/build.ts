@@ -58,7 +58,7 @@ function fillIn(
     values: Record<string, string>,
     escape = (value: string) => value,
 ): string {
-    return template.replace(/\/\* \{\{(\w+)\}\} \*\/|\{\{(\w+)\}\}/g, (_, inComment, key) => {
+    return template.replace(/\/\* \{\{([\w-]+)\}\} \*\/|\{\{([\w-]+)\}\}/g, (_, inComment, key) => {
         const name: string = inComment ?? key;
         if (!(name in values)) {
             throw new Error(`no value for {{${name}}}`);
@@ -71,8 +71,9 @@ function htmlText(text: string): string {
     return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/"/g, "&quot;");
 }
 
-// What the page shows before its script has run, by the id of the control that shows it, as the
-// core gives it: the texts of the results, the boxes and the digits, the spinners' positions.
+// What the page shows before its script has run, by the id of the element that shows it, as the
+// core gives it: the texts of the results, R1's hint, the boxes and the digits, the spinners'
+// positions, and what screen readers read of the digits and the hint.
 function startTexts(core: Core): Record<string, string> {
     const outputVoltagePage = core.outputVoltagePageAtStart();
     const resistorPage = core.resistorPageAtStart();
@@ -82,6 +83,9 @@ function startTexts(core: Core): Record<string, string> {
         RES: outputVoltagePage.r1,
         USORTIE: outputVoltagePage.outputVoltage,
         RES2: resistorPage.r1,
+        "RES2-hint": resistorPage.r1Hint,
+        "RES2-description": resistorPage.spokenR1Hint,
+        "wanted-voltage": resistorPage.wantedVoltage,
     };
     digits.forEach((digit, i) => {
         texts[digit.label] = resistorPage.digits[i];

@@ -7,6 +7,19 @@ const { chromium } = createRequire(import.meta.url)(
     "playwright-core",
 ) as typeof import("playwright-core");
 
+export const chromiumPath = process.env.ZORVENT_CHROMIUM ?? "/usr/bin/chromium";
+
+// What every Chromium of the tools and tests is started with: nothing but the site is reached.
+export const chromiumFlags = [
+    // As root Chromium's sandbox cannot start.
+    ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    "--no-first-run",
+    "--disable-quic",
+];
+
 // What a person's Chromium has and Playwright turns off, for the tests that need it: the
 // back/forward cache, and the scrollbars that take room beside the page (on a desktop's screen).
 export interface ChromiumOptions {
@@ -16,20 +29,12 @@ export interface ChromiumOptions {
 
 export function launchChromium(options: ChromiumOptions = {}): Promise<Browser> {
     return chromium.launch({
-        executablePath: process.env.ZORVENT_CHROMIUM ?? "/usr/bin/chromium",
+        executablePath: chromiumPath,
         ignoreDefaultArgs: [
             ...(options.backForwardCache ? ["--disable-back-forward-cache"] : []),
             ...(options.classicScrollbars ? ["--hide-scrollbars"] : []),
         ],
-        args: [
-            // As root Chromium's sandbox cannot start.
-            ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
-            "--disable-background-networking",
-            "--disable-component-update",
-            "--disable-sync",
-            "--no-first-run",
-            "--disable-quic",
-        ],
+        args: chromiumFlags,
     });
 }
 

@@ -1,6 +1,6 @@
 // The page as keyboard and screen-reader users meet it: axe-core finds no violation on either
-// tab at either width, Tab goes through the controls in the program's order with a focus ring on
-// each, and a new result is announced by a polite live region.
+// tab at either width, Tab goes through the controls in the program's order and then to the
+// results, with a focus ring on each, and what changed is announced by a polite live region.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { describe, test } from "node:test";
@@ -52,10 +52,14 @@ describe("axe-core", () => {
 });
 
 describe("the keyboard", () => {
+    // A result takes the focus with its heading; the ring goes round its value.
     async function focused(page: Page) {
         return page.evaluate(() => {
             const element = document.activeElement!;
-            const style = getComputedStyle(element);
+            const ringed = element.classList.contains("result")
+                ? element.lastElementChild!
+                : element;
+            const style = getComputedStyle(ringed);
             return {
                 id: element.id,
                 ring: `${style.outlineStyle} ${style.outlineWidth}`,
@@ -63,21 +67,21 @@ describe("the keyboard", () => {
         });
     }
 
-    test("goes through the controls in the program's order, with a focus ring on each", async () => {
+    test("goes through the controls in the program's order, then the results, with a focus ring on each", async () => {
         const page = await site.openPage();
         const expectFocus = async (id: string) =>
             assert.deepEqual(await focused(page), { id, ring: "solid 2px" });
-        for (const id of ["OngletC-tab", "FF21", "FF22", "FF2A", "FF2B"]) {
+        for (const id of ["OngletC-tab", "FF21", "FF22", "FF2A", "FF2B", "RES2-result"]) {
             await page.keyboard.press("Tab");
             await expectFocus(id);
         }
-        for (const id of ["FF2A", "FF22", "FF21", "OngletC-tab"]) {
+        for (const id of ["FF2B", "FF2A", "FF22", "FF21", "OngletC-tab"]) {
             await page.keyboard.press("Shift+Tab");
             await expectFocus(id);
         }
         await page.keyboard.press("ArrowLeft");
         await expectFocus("OngletF-tab");
-        for (const id of ["RMULT1", "RBASE1"]) {
+        for (const id of ["RMULT1", "RBASE1", "RES-result", "USORTIE-result"]) {
             await page.keyboard.press("Tab");
             await expectFocus(id);
         }
@@ -107,8 +111,8 @@ describe("the names screen readers say", () => {
 });
 
 describe("the live region", () => {
-    // What the accessibility tree holds for a result: its live setting and its text.
-    async function liveResult(page: Page, id: string) {
+    // What the accessibility tree holds for an element: its role and its live setting.
+    async function liveSetting(page: Page, id: string) {
         const session = await page.context().newCDPSession(page);
         const { nodes } = await session.send("Accessibility.getFullAXTree");
         const backendNodeId = (
@@ -120,33 +124,50 @@ describe("the live region", () => {
                 ).result.objectId,
             })
         ).node.backendNodeId;
-        const node = nodes.find((n) => n.backendDOMNodeId === backendNodeId)!;
-        const property = (name: string) =>
-            node.properties?.find((p) => p.name === name)?.value.value;
-        const text = nodes
-            .filter((n) => n.parentId === node.nodeId)
-            .map((n) => n.name?.value)
-            .join("");
-        return { role: node.role?.value, live: property("live"), text };
+        // A plain text is no node of its own.
+        const node = nodes.find((n) => n.backendDOMNodeId === backendNodeId);
+        return {
+            role: node?.role?.value,
+            live: node?.properties?.find((p) => p.name === "live")?.value.value,
+        };
     }
 
-    test("announces R1 after a spinner click, and the output voltage after a pick", async () => {
+    // What the one live region says now, and whether it is seen: a sighted reader has the page.
+    async function announced(page: Page) {
+        const region = page.locator("#announcements");
+        const box = (await region.boundingBox())!;
+        return {
+            ...(await liveSetting(page, "announcements")),
+            text: (await region.textContent())!.trim(),
+            seen: box.width > 1 || box.height > 1,
+        };
+    }
+
+    test("is the one that says what changed, in words, and is not seen", async () => {
         const page = await site.openPage();
         await page.click("#FF2B > span:first-child");
-        assert.deepEqual(await liveResult(page, "RES2"), {
-            role: "status",
+        assert.deepEqual(await announced(page), {
+            role: "generic",
             live: "polite",
-            text: "661,76 ohms",
+            text: "5,01 V, R1 661,76 ohms",
+            seen: false,
         });
+        await page.focus("#FF2B");
+        await page.keyboard.press("End");
+        await page.keyboard.press("ArrowUp");
+        assert.equal((await announced(page)).text, "Déjà au maximum");
         await page.click("#OngletF-tab");
         await page.focus("#RBASE1");
         await page.keyboard.press("ArrowDown");
         await page.keyboard.press("ArrowDown");
-        assert.deepEqual(await liveResult(page, "USORTIE"), {
-            role: "status",
-            live: "polite",
-            text: "1,32 V",
-        });
+        assert.equal((await announced(page)).text, "R1 12 ohms, 1,32 V");
+        await page.keyboard.press("Backspace");
+        await page.keyboard.press("Tab");
+        assert.equal((await announced(page)).text, "Base, retour à 12");
+        // The results are read where they are, not announced a second time.
+        for (const id of ["RES", "USORTIE", "RES2"]) {
+            assert.equal((await liveSetting(page, id)).live, undefined, id);
+        }
         await page.context().close();
     });
 });

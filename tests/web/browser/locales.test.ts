@@ -1,36 +1,39 @@
-// The page in French, American English and Egyptian Arabic: every computed number takes the
-// language's decimal separator, as the program takes the regional one; the texts written in the
-// page at start keep theirs until the first change.
+// The page in French, American English and Egyptian Arabic: its texts are French, written with a
+// comma, and so is every number it computes, whatever the browser's language, so that the page
+// never shows two decimal separators at once.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { expectedTexts, languages } from "../expected";
+import type { Page } from "playwright-core";
+import { expectedTexts } from "../expected";
 import { siteInChromium } from "./chromium";
 
 const site = siteInChromium();
+const expected = expectedTexts();
+
+// A number written with another separator than the comma, anywhere on the tab page in front.
+async function otherSeparator(page: Page): Promise<string | undefined> {
+    const text = await page.evaluate(
+        () => document.querySelector<HTMLElement>('[role="tabpanel"]:not([hidden])')!.innerText,
+    );
+    return /\d[.\u066b]\d/.exec(text)?.[0];
+}
 
 describe("the decimal separator", () => {
-    for (const { locale, separator } of languages) {
-        test(`is "${separator}" in ${locale}`, async () => {
-            const expected = expectedTexts(separator);
+    for (const locale of ["fr-FR", "en-US", "ar-EG"]) {
+        test(`is the page's comma in ${locale}`, async () => {
             const page = await site.openPage({ locale });
             assert.equal(await page.textContent("#RES2"), "660,0 ohms");
-            assert.equal(await page.textContent("#Label33"), ",");
-            assert.match(
-                (await page.textContent("#RES2-hint"))!,
-                new RegExp(`^Valeurs E24 voisines :\n620 Ω → 4${separator}77 V\n`),
-            );
+            assert.match((await page.textContent("#RES2-hint"))!, /620 Ω → 4,77 V\n/);
             await page.click("#FF2B > span:first-child");
             assert.equal(await page.textContent("#RES2"), expected.resistor[501]);
-            assert.match(
-                (await page.textContent("#RES2-hint"))!,
-                new RegExp(`680 Ω → 5${separator}11 V`),
-            );
+            assert.match((await page.textContent("#RES2-hint"))!, /680 Ω → 5,11 V/);
+            assert.equal(await otherSeparator(page), undefined);
 
             await page.click("#OngletF-tab");
-            assert.equal(await page.textContent("#USORTIE"), "1,31 V");
             await page.click("#RBASE1-box button");
             await page.click('#RBASE1-list li:text-is(" 22")');
             assert.equal(await page.textContent("#USORTIE"), expected.outputVoltage[22]);
+            assert.equal(await otherSeparator(page), undefined);
             await page.context().close();
         });
     }

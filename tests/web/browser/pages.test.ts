@@ -8,7 +8,7 @@ import type { Page } from "playwright-core";
 import { expectedTexts } from "../expected";
 import { siteInChromium } from "./chromium";
 
-const expected = expectedTexts(",");
+const expected = expectedTexts();
 
 // The output-voltage page's texts for R1 in ohms.
 const outputVoltage = (r1: number) => ({

@@ -1,14 +1,14 @@
-// The page's WebAssembly core against the same binding built natively: for every R1 of the lists,
-// every dialled voltage from 00,00 to 29,99 V (below 01,26 V raised) and the three separators,
-// the same calls give byte-identical results and texts; and the texts are those of the shared
-// integer expectation.
+// The page's WebAssembly core against the same binding built natively: for every R1 of the lists
+// and every dialled voltage from 00,00 to 29,99 V (below 01,26 V raised), the same calls give
+// byte-identical results and texts; and the texts are those of the shared integer expectation,
+// with what screen readers are told.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { join } from "node:path";
 import { describe, test } from "node:test";
 import { Core, type CoreExports } from "../../../web/src/core";
 import { coreExports } from "../../../web/tools/core_in_node";
-import { expectedTexts, separators } from "../expected";
+import { expectedTexts } from "../expected";
 import { nativeTools, siteFile } from "../paths";
 
 const hex = (bytes: Uint8Array) => Buffer.from(bytes).toString("hex");
@@ -20,10 +20,11 @@ function input(text: string): string {
 
 // The calls, the same for both builds: the entries of the lists, both pages at start, every R1
 // composed by a pick of a multiplier and then of a base, changes without an entry, leaving the
-// boxes, and the resistor page for every position of the four spinners.
-function calls(separator: string, baseEntries: number, multiplierEntries: number): string[] {
+// boxes, the resistor page for every position of the four spinners, the ends of a spinner, and a
+// box that shows its entry again, with a name and a text of more than one byte a character.
+function calls(baseEntries: number, multiplierEntries: number): string[] {
     const byteLength = (text: string) => new TextEncoder().encode(text).length;
-    const list: string[] = [input(separator), `setDecimalSeparator ${byteLength(separator)}`];
+    const list: string[] = [];
     list.push(
         "baseEntries",
         "multiplierEntries",
@@ -47,6 +48,17 @@ function calls(separator: string, baseEntries: number, multiplierEntries: number
     for (let n = 0; n <= 2999; ++n) {
         const digits = String(n).padStart(4, "0").split("").map(Number);
         list.push(`recomputeResistorPage ${digits.join(" ")}`);
+    }
+    list.push("rangeEndAnnouncement 0", "rangeEndAnnouncement 1");
+    for (const [name, shown] of [
+        ["Base", " 11"],
+        ["Multiplicateur", " x 100"],
+        ["Entrée", "à"],
+    ]) {
+        list.push(
+            input(name + shown),
+            `restoredEntryAnnouncement ${byteLength(name)} ${byteLength(shown)}`,
+        );
     }
     return list;
 }
@@ -82,54 +94,70 @@ describe("the WebAssembly core against the native one", async () => {
     const baseEntries = entries.baseEntries().length;
     const multiplierEntries = entries.multiplierEntries().length;
 
-    for (const separator of separators) {
-        test(`answers every call alike with "${separator}"`, async () => {
-            const list = calls(separator, baseEntries, multiplierEntries);
-            const fromModule = callModule(await loadModule(), list);
-            const fromNative = callNative(list);
-            assert.equal(fromModule.length, list.length);
-            assert.equal(fromNative.length, list.length);
-            const differences = list
-                .map((call, i) => ({
-                    call,
-                    module: fromModule[i],
-                    native: fromNative[i],
-                }))
-                .filter((answer) => answer.module !== answer.native);
-            assert.deepEqual(differences, []);
-        });
-    }
+    test("answers every call alike", async () => {
+        const list = calls(baseEntries, multiplierEntries);
+        const fromModule = callModule(await loadModule(), list);
+        const fromNative = callNative(list);
+        assert.equal(fromModule.length, list.length);
+        assert.equal(fromNative.length, list.length);
+        const differences = list
+            .map((call, i) => ({
+                call,
+                module: fromModule[i],
+                native: fromNative[i],
+            }))
+            .filter((answer) => answer.module !== answer.native);
+        assert.deepEqual(differences, []);
+    });
 });
 
 describe("the WebAssembly core's texts", async () => {
-    for (const separator of separators) {
-        test(`are the expected ones with "${separator}"`, async () => {
-            const core = new Core(await loadModule());
-            core.setDecimalSeparator(separator);
-            const expected = expectedTexts(separator);
-            const multipliers = core.multiplierEntries();
-            const bases = core.baseEntries();
-            for (const [multiplierEntry, multiplier] of multipliers.entries()) {
-                core.multiplierChanged(multiplierEntry);
-                for (const [baseEntry, base] of bases.entries()) {
-                    const r1 = Number(base) * Number(multiplier.replace("x", ""));
-                    assert.deepEqual(core.baseChanged(baseEntry), {
-                        baseEntry,
-                        multiplierEntry,
-                        r1: String(r1),
-                        outputVoltage: expected.outputVoltage[r1],
-                    });
-                }
+    const expected = expectedTexts();
+    // The signs of the hint in writing, which screen readers would spell out.
+    const signs = /[Ω→+−%≤µ]/;
+
+    test("are the expected ones, with what screen readers are told", async () => {
+        const core = new Core(await loadModule());
+        const multipliers = core.multiplierEntries();
+        const bases = core.baseEntries();
+        for (const [multiplierEntry, multiplier] of multipliers.entries()) {
+            core.multiplierChanged(multiplierEntry);
+            for (const [baseEntry, base] of bases.entries()) {
+                const r1 = Number(base) * Number(multiplier.replace("x", ""));
+                const outputVoltage = expected.outputVoltage[r1];
+                assert.deepEqual(core.baseChanged(baseEntry), {
+                    baseEntry,
+                    multiplierEntry,
+                    r1: String(r1),
+                    outputVoltage,
+                    announcement: `R1 ${r1} ohms, ${outputVoltage}`,
+                });
             }
-            for (let n = 0; n <= 2999; ++n) {
-                const dialled = String(n).padStart(4, "0").split("").map(Number);
-                const update = core.recomputeResistorPage(dialled);
-                assert.equal(update.r1, expected.resistor[n], `at ${n}`);
-                // Below the lowest voltage, the digits read 01,26 V.
-                const shown = n < 126 ? [0, 1, 2, 6] : dialled;
-                assert.deepEqual(update.positions, shown, `at ${n}`);
-                assert.deepEqual(update.digits, shown.map(String), `at ${n}`);
-            }
-        });
-    }
+        }
+        // A change to no entry is not announced: the user is typing.
+        assert.equal(core.baseChanged(-1).announcement, "");
+        for (let n = 0; n <= 2999; ++n) {
+            const dialled = String(n).padStart(4, "0").split("").map(Number);
+            const update = core.recomputeResistorPage(dialled);
+            assert.equal(update.r1, expected.resistor[n], `at ${n}`);
+            // Below the lowest voltage, the digits read 01,26 V.
+            const shown = n < 126 ? [0, 1, 2, 6] : dialled;
+            assert.deepEqual(update.positions, shown, `at ${n}`);
+            assert.deepEqual(update.digits, shown.map(String), `at ${n}`);
+            const [tens, volts, tenths, hundredths] = shown;
+            const wanted = `${tens || ""}${volts},${tenths}${hundredths} V`;
+            assert.equal(update.wantedVoltage, wanted, `at ${n}`);
+            const results = `${wanted}, R1 ${update.r1}`;
+            const announcement = n < 126 ? `Minimum ${results}` : results;
+            assert.equal(update.announcement, announcement, `at ${n}`);
+            assert.doesNotMatch(update.spokenR1Hint, signs, `at ${n}`);
+        }
+        assert.equal(core.rangeEndAnnouncement(false), "Déjà au minimum");
+        assert.equal(core.rangeEndAnnouncement(true), "Déjà au maximum");
+        assert.equal(core.restoredEntryAnnouncement("Base", " 11"), "Base, retour à 11");
+        assert.equal(
+            core.restoredEntryAnnouncement("Multiplicateur", " x 100"),
+            "Multiplicateur, retour à x 100",
+        );
+    });
 });
