@@ -1,7 +1,9 @@
 // Starts the page. The script runs as soon as it has arrived, while the page is still being
 // read, and compiles the core's module, which the page preloads. The page carries every text it
-// shows at start. The tabs start once the page has been read, both calculation pages once the
-// core is there too; then the service worker that keeps the site for offline use.
+// shows at start, written by the core when the site was built, so that its first paint is whole;
+// the pages confirm them from the core's start state. The tabs start once the page has been read,
+// both calculation pages once the core is there too; then the service worker that keeps the site
+// for offline use.
 import { Announcer } from "./announcer";
 import { Core, instantiateCore } from "./core";
 import { setUpOutputVoltagePage } from "./output_voltage_page";

@@ -4,19 +4,20 @@
 import type { Announcer } from "./announcer";
 import type { Core, OutputVoltageUpdate } from "./core";
 import { EntryBox } from "./entry_box";
+import { showText } from "./shown_text";
 
 export function setUpOutputVoltagePage(core: Core, announcer: Announcer): void {
     const element = (id: string) => document.getElementById(id)!;
-    const showOutputVoltage = (update: OutputVoltageUpdate) => {
-        element("RES").textContent = update.r1;
-        element("USORTIE").textContent = update.outputVoltage;
-        showEntriesInForce(update);
-        announcer.announce(update.announcement);
-    };
     // The boxes step and open their lists from the entries of the values in force.
-    const showEntriesInForce = (update: OutputVoltageUpdate) => {
+    const show = (update: OutputVoltageUpdate) => {
+        showText(element("RES"), update.r1);
+        showText(element("USORTIE"), update.outputVoltage);
         baseBox.setEntryInForce(update.baseEntry);
         multiplierBox.setEntryInForce(update.multiplierEntry);
+    };
+    const showOutputVoltage = (update: OutputVoltageUpdate) => {
+        show(update);
+        announcer.announce(update.announcement);
     };
     // A box left with a text that is no entry shows the entry in force again, and says so, naming
     // the box by its heading.
@@ -40,6 +41,5 @@ export function setUpOutputVoltagePage(core: Core, announcer: Announcer): void {
         () => showOutputVoltage(core.multiplierChanged(multiplierBox.selectedIndex)),
         () => restoreEntry(multiplierBox, core.multiplierEntryOnExit(multiplierBox.selectedIndex)),
     );
-    // The page carries the start texts.
-    showEntriesInForce(core.outputVoltagePageAtStart());
+    show(core.outputVoltagePageAtStart());
 }

@@ -3,6 +3,7 @@
 // writes what it returns, and what screen readers are to be told.
 import type { Announcer } from "./announcer";
 import type { Core, ResistorPageUpdate } from "./core";
+import { showText } from "./shown_text";
 import { Spinner } from "./spinner";
 
 // The digits of the wanted voltage, from the tens to the hundredths: the spinner that sets each
@@ -22,19 +23,22 @@ export function setUpResistorPage(core: Core, announcer: Announcer): void {
     const description = element("RES2-description");
     const show = (update: ResistorPageUpdate) => {
         update.positions.forEach((position, i) => (spinners[i].position = position));
-        update.digits.forEach((text, i) => (labels[i].textContent = text));
-        wantedVoltage.textContent = update.wantedVoltage;
-        computedR1Result.textContent = update.r1;
-        hint.textContent = update.r1Hint;
-        description.textContent = update.spokenR1Hint;
+        update.digits.forEach((text, i) => showText(labels[i], text));
+        showText(wantedVoltage, update.wantedVoltage);
+        showText(computedR1Result, update.r1);
+        showText(hint, update.r1Hint);
+        showText(description, update.spokenR1Hint);
+    };
+    const digitStepped = () => {
+        const update = core.recomputeResistorPage(spinners.map((spinner) => spinner.position));
+        show(update);
         announcer.announce(update.announcement);
     };
-    const digitStepped = () =>
-        show(core.recomputeResistorPage(spinners.map((spinner) => spinner.position)));
     const stepBlocked = (atMaximum: boolean) =>
         announcer.announce(core.rangeEndAnnouncement(atMaximum));
     const spinners = digits.map(
         (digit) => new Spinner(element(digit.spinner), digitStepped, stepBlocked),
     );
     const labels = digits.map((digit) => element(digit.label));
+    show(core.resistorPageAtStart());
 }
