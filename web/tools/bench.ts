@@ -1,8 +1,9 @@
 // Times the site in Debian's Chromium, headless, from the loopback interface:
 //
 // - cold loads, interleaved with those of a static copy of the page (the same HTML and CSS, which
-//   carry the start results, and no script): the page's first paint, and when it shows R1's hint,
-//   the longest of its start results, beside the static copy's first paint;
+//   carry the start texts, and no script): the page's first paint, and when it shows R1's hint,
+//   the longest of its start texts, beside the static copy's first paint; in French and in
+//   American English, each load checked for a start text that changed once shown;
 // - a spinner click and a pick from a list, each from the input event to the end of the frame
 //   that shows the new result.
 //
@@ -31,15 +32,42 @@ function writeStaticCopy(site: string, folder: string): void {
 interface Load {
     firstPaint: number;
     results: number;
+    // Whether a start text changed once the page had shown it: the time of R1's hint is then not
+    // that of right start texts.
+    rewritten: boolean;
 }
 
-// Run in the page, as written (the bundler that runs this tool would rename what it touches): the
-// first paint, and the paint of R1's hint.
+// The elements whose texts the build writes into the page.
+const startTextIds = ["RES", "USORTIE", "RES2", "RES2-hint", "FR22", "FR21", "FR2A", "FR2B"];
+
+// Run in the page from before it is read, as written (the bundler that runs this tool would rename
+// what it touches): notes a start text that changes once it has been read.
+const watchStartTexts = `{
+    const ids = ${JSON.stringify(startTextIds)};
+    const read = new Map();
+    new MutationObserver(() => {
+        for (const id of ids) {
+            const text = document.getElementById(id)?.textContent;
+            if (text) {
+                if (read.has(id) && read.get(id) !== text) window.startTextRewritten = true;
+                read.set(id, text);
+            }
+        }
+    }).observe(document, { subtree: true, childList: true, characterData: true });
+}`;
+
+// Run in the page, as written: the first paint, and the paint of R1's hint, once the page has
+// started.
 const timesOfLoad = `new Promise((done) => {
     const found = {};
     const report = () => {
-        if (found.firstPaint !== undefined && found.results !== undefined) done(found);
+        if (found.firstPaint !== undefined && found.results !== undefined &&
+            (document.documentElement.dataset.ready !== undefined ||
+             !document.querySelector("script"))) {
+            done({ ...found, rewritten: window.startTextRewritten === true });
+        }
     };
+    new MutationObserver(report).observe(document.documentElement, { attributes: true });
     new PerformanceObserver((list) => {
         found.firstPaint ??= list.getEntries()[0].startTime;
         report();
@@ -83,20 +111,30 @@ async function main(): Promise<void> {
     const browser = await launchChromium();
 
     // One cold load: a new context has an empty cache. Times are from the start of navigation.
-    const load = async (copy: "page" | "static"): Promise<Load> => {
-        const context = await browser.newContext({ locale: "fr-FR", serviceWorkers: "block" });
+    const kinds = [
+        { name: "static copy (no script)", copy: "static", locale: "fr-FR" },
+        { name: "page, fr-FR", copy: "page", locale: "fr-FR" },
+        { name: "page, en-US", copy: "page", locale: "en-US" },
+    ];
+    const load = async (kind: (typeof kinds)[number]): Promise<Load> => {
+        const context = await browser.newContext({
+            locale: kind.locale,
+            serviceWorkers: "block",
+        });
+        await context.addInitScript(watchStartTexts);
         const page = await context.newPage();
-        await page.goto(origin + copy + "/");
+        await page.goto(origin + kind.copy + "/");
         const times = (await page.evaluate(timesOfLoad)) as Load;
         await context.close();
         return times;
     };
 
-    const loads: Record<"page" | "static", Load[]> = { page: [], static: [] };
+    // Each round starts with another kind, so that none always follows the same one.
+    const loads: Load[][] = kinds.map(() => []);
     for (let round = 0; round < rounds; ++round) {
-        const order = round % 2 ? (["static", "page"] as const) : (["page", "static"] as const);
-        for (const copy of order) {
-            loads[copy].push(await load(copy));
+        for (let i = 0; i < kinds.length; ++i) {
+            const kind = (round + i) % kinds.length;
+            loads[kind].push(await load(kinds[kind]));
         }
     }
 
@@ -119,20 +157,28 @@ async function main(): Promise<void> {
     rmSync(root, { recursive: true, force: true });
 
     const ms = (value: number) => value.toFixed(1).padStart(8);
-    const times = (of: Load[], time: keyof Load) => median(of.map((load) => load[time]));
-    const row = (name: string, of: Load[]) =>
-        `${name.padEnd(24)}${ms(times(of, "firstPaint"))}${ms(times(of, "results"))}`;
+    const times = (of: Load[], time: "firstPaint" | "results") =>
+        median(of.map((load) => load[time]));
     console.log(`Cold loads from ${origin}, medians of ${rounds}, ms from navigation start:`);
-    console.log(`${"".padEnd(24)}${"first".padStart(8)}${"first".padStart(8)}`);
-    console.log(`${"".padEnd(24)}${"paint".padStart(8)}${"results".padStart(8)}`);
-    console.log(row("static copy (no script)", loads.static));
-    console.log(row("page", loads.page));
-    const ratio = times(loads.page, "results") / times(loads.static, "firstPaint");
-    const ratios = loads.page.map((load, i) => load.results / loads.static[i].firstPaint);
-    console.log(
-        `page's first results / static copy's first paint: ${ratio.toFixed(2)} ` +
-            `(median of the rounds' ratios ${median(ratios).toFixed(2)}; budget 1.25)`,
-    );
+    console.log(`${"".padEnd(24)}${"first".padStart(8)}${"start".padStart(8)}`);
+    console.log(`${"".padEnd(24)}${"paint".padStart(8)}${"texts".padStart(8)}  rewritten`);
+    kinds.forEach((kind, i) => {
+        const rewritten = loads[i].filter((load) => load.rewritten).length;
+        console.log(
+            `${kind.name.padEnd(24)}${ms(times(loads[i], "firstPaint"))}` +
+                `${ms(times(loads[i], "results"))}  ${rewritten} of ${rounds}`,
+        );
+    });
+    const staticPaints = loads[0].map((load) => load.firstPaint);
+    kinds.slice(1).forEach((kind, i) => {
+        const of = loads[i + 1];
+        const ratio = times(of, "results") / median(staticPaints);
+        const ratios = of.map((load, round) => load.results / staticPaints[round]);
+        console.log(
+            `${kind.name}: start texts / static copy's first paint: ${ratio.toFixed(2)} ` +
+                `(median of the rounds' ratios ${median(ratios).toFixed(2)}; budget 1.05)`,
+        );
+    });
     console.log(`Input to the answer, ms, ${rounds} times each:   median highest`);
     for (const [kind, name] of [
         ["click", "spinner click"],
