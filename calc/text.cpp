@@ -269,6 +269,7 @@ std::string spokenText(std::string_view text) {
         {" %", " pour cent"},
         {" ≤ ", " au plus "},
         {" µA", " microampères"},
+        {"Vréf", "tension de référence"},
         {"Iadj", "courant d'ajustement"},
     };
     std::string spoken;
