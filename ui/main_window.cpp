@@ -24,7 +24,8 @@ QString qt(const std::string& text) {
 // show, the descriptions, R1's hint and the entries in force, follows from the same answers.
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent), decimalSeparator(QLocale::system().decimalPoint().toStdString()) {
-    const calc::OutputVoltageUpdate outputVoltageAtStart = outputVoltageCalculation.start();
+    const calc::OutputVoltageUpdate outputVoltageAtStart =
+        outputVoltageCalculation.start(decimalSeparator);
     const calc::ResistorPageUpdate resistorPageAtStart =
         calc::resistorPageAtStart(decimalSeparator);
     createControls(outputVoltageAtStart, resistorPageAtStart);

@@ -179,8 +179,14 @@ private slots:
         QCOMPARE(
             accessible(*window, "RES2")->text(QAccessible::Description),
             QString::fromUtf8("Valeurs E24 voisines, 620 ohms, %1 V. 680 ohms, %2 V. En série, "
-                              "560 ohms plus 100 ohms, %3 V, écart plus %4 pour cent")
-                .arg(regional("4,77"), regional("5,11"), regional("5,00"), regional("0,00")));
+                              "560 ohms plus 100 ohms, %3 V, écart plus %4 pour cent. Montage "
+                              "réel, tension de référence %5 à %6 V, courant d'ajustement au plus "
+                              "100 microampères, Résistances à 1 pour cent, %7 à %8 V. "
+                              "Résistances à 5 pour cent, %9 à %10 V")
+                .arg(regional("4,77"), regional("5,11"), regional("5,00"), regional("0,00"),
+                     regional("1,20"), regional("1,30"), regional("4,72"), regional("5,35"),
+                     regional("4,45"))
+                .arg(regional("5,68")));
     }
 
     // Each character of a result has its box on the screen, left to right along one line.

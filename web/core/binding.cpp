@@ -96,7 +96,7 @@ int zorvent_multiplierEntries(void) {
 }
 
 int zorvent_outputVoltagePageAtStart(void) {
-    return yieldOutputVoltagePage(outputVoltageCalculation.start());
+    return yieldOutputVoltagePage(outputVoltageCalculation.start(decimalSeparator));
 }
 
 int zorvent_baseChanged(int selectedEntry) {
