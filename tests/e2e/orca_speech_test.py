@@ -59,8 +59,14 @@ PATHS = [
     # before cuts that one short.
     ("type 4 after the pick", ["type 4"], ["4"], []),
     ("type 7", ["type 7"], ["7"], []),
-    ("Tab away from Base", ["key Tab"], ["Base, retour à 11"], []),
-    ("back to the resistor page, flat review", ["key Right"] + review(6),
+    # Past the boxes, the output voltage, read with the range a real circuit gives.
+    ("Tab away from Base, to the output voltage", ["key Tab"],
+     ["Base, retour à 11", "Tension de sortie", "1,88 V", "Montage réel",
+      "tension de référence 1,20 à 1,30 V", "au plus 100 microampères",
+      "Résistances à 1 pour cent, 1,78 à 1,98 V", "Résistances à 5 pour cent, 1,74 à 2,03 V"],
+     []),
+    ("Tab round to the tabs, back to the resistor page, flat review",
+     ["key Tab", "key Right"] + review(6),
      ["Résistance R1", "Sélectionnez la tension de sortie voulue", "1,76 ohms"],
      ["cadre", "barre d’état"]),
 ]

@@ -4,9 +4,9 @@ usage: dbus-run-session -- /usr/bin/python3 screen_reader_test.py PROGRAM
 
 Starts a private X server with the openbox window manager, turns accessibility on as a screen
 reader does (org.a11y.Status.IsEnabled on the session bus), starts the program under French
-regional settings and reads its tree: each control's role, name and value, and R1's description
-with the E24 values around it and the range a real circuit gives, the page behind out of the tree
-until its tab is clicked. Then it
+regional settings and reads its tree: each control's role, name and value, R1's description with
+the E24 values around it and the results' descriptions with the range a real circuit gives, the
+page behind out of the tree until its tab is clicked. Then it
 clicks a spinner's arrow with the pointer and reads the new result and description, as a screen
 reader would announce them.
 """
@@ -141,6 +141,10 @@ def main():
             result = find(app, "text", name)
             if text_of(result) != value:
                 fail(f"the result {name!r} reads {text_of(result)!r}, expected {value!r}")
+        # The output voltage is described by the range a real circuit gives.
+        output_voltage = find(app, "text", "Tension de sortie")
+        if output_voltage.description != real_world_range("1,25 à 1,37", "1,24 à 1,37"):
+            fail(f"the output voltage is described as {output_voltage.description!r}")
         if base is None or any(n.name == "Résistance R1 calculée" for n in walk(app)):
             fail("the resistor page is still in the tree while it is behind")
         click(env, display, pages[1])
