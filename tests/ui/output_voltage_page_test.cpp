@@ -1,12 +1,9 @@
 // The output-voltage page driven as a user would: picks from the lists, typing, Tab and clicks.
 
-#include <QAccessible>
-#include <QHelpEvent>
 #include <QLineEdit>
-#include <QToolTip>
 #include <QtTest>
 
-#include "calc/text.h"
+#include "hint_checks.h"
 #include "regional_separator.h"
 #include "window_driver.h"
 #include "window_test.h"
@@ -107,24 +104,7 @@ private slots:
             const QStringList part = step.split('|');
             driver::pick(find<EntryBox>(*window, qPrintable(part[0])), part[1]);
         }
-        QLabel* outputVoltage = find<QLabel>(*window, "USORTIE");
-        QCOMPARE(outputVoltage->toolTip(), regional(hint));
-        // Screen readers read the same with its signs in words.
-        const QString spoken =
-            QString::fromStdString(calc::spokenText(regional(hint).toStdString()));
-        QCOMPARE(outputVoltage->accessibleDescription(), spoken);
-        QCOMPARE(
-            QAccessible::queryAccessibleInterface(outputVoltage)->text(QAccessible::Description),
-            spoken);
-
-        // Qt shows the tooltip as it handles the event, or none.
-        const QPoint centre = outputVoltage->rect().center();
-        QHelpEvent hover(QEvent::ToolTip, centre, outputVoltage->mapToGlobal(centre));
-        QApplication::sendEvent(outputVoltage, &hover);
-        QCOMPARE(QToolTip::isVisible(), !hint.isEmpty());
-        if (!hint.isEmpty()) {
-            QCOMPARE(QToolTip::text(), regional(hint));
-        }
+        hint::checkHint(find<QLabel>(*window, "USORTIE"), regional(hint));
     }
 
     void typingAnEntrySelectsIt() {

@@ -1,13 +1,10 @@
 // The resistor page driven as a user would: clicks on the spinner arrows and keys.
 
-#include <QAccessible>
-#include <QHelpEvent>
-#include <QToolTip>
 #include <QtTest>
 #include <array>
 
 #include "calc/standard_values.h"
-#include "calc/text.h"
+#include "hint_checks.h"
 #include "regional_separator.h"
 #include "window_driver.h"
 #include "window_test.h"
@@ -113,20 +110,7 @@ private slots:
         for (const QString& click : clicks) {
             driver::clickArrow(spinner(click[0]), click[1] == '+');
         }
-        QLabel* res2 = find<QLabel>(*window, "RES2");
-        QCOMPARE(res2->toolTip(), regional(hint));
-        // Screen readers read the same with its signs in words.
-        const QString spoken =
-            QString::fromStdString(calc::spokenText(regional(hint).toStdString()));
-        QCOMPARE(res2->accessibleDescription(), spoken);
-        QCOMPARE(QAccessible::queryAccessibleInterface(res2)->text(QAccessible::Description),
-                 spoken);
-
-        const QPoint centre = res2->rect().center();
-        QHelpEvent hover(QEvent::ToolTip, centre, res2->mapToGlobal(centre));
-        QApplication::sendEvent(res2, &hover);
-        QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), regional(hint));
+        hint::checkHint(find<QLabel>(*window, "RES2"), regional(hint));
     }
 
     // A click that cannot move a spinner past its range end changes nothing and raises nothing:
