@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "calc/announcements.h"
+#include "calc/real_world_range.h"
 #include "calc/text.h"
 
 namespace calc {
@@ -18,6 +19,11 @@ bool select(std::size_t entries, int index, int& entryInForce) {
     return true;
 }
 
+// The page shows no voltage from 30 V up.
+bool tooHigh(float voltage) {
+    return voltage >= 30;
+}
+
 }  // namespace
 
 float outputVoltage(std::int64_t r1Hundredths) {
@@ -26,27 +32,28 @@ float outputVoltage(std::int64_t r1Hundredths) {
 }
 
 std::string outputVoltageText(float voltage, std::string_view decimalSeparator) {
-    if (voltage >= 30) {
+    if (tooHigh(voltage)) {
         return "Trop forte";
     }
     return twoDecimalText(voltage, decimalSeparator) + " V";
 }
 
-// The window opens with the texts of the start values as they read with a comma.
-OutputVoltageUpdate OutputVoltagePage::start() const {
-    return update(",", false);
+// The window opens with the results of the start values as they read with a comma; the hint,
+// which the window's fixed texts do not include, reads as every later one.
+OutputVoltageUpdate OutputVoltagePage::start(std::string_view decimalSeparator) const {
+    return update(",", decimalSeparator, false);
 }
 
 OutputVoltageUpdate OutputVoltagePage::baseChanged(int selectedEntry,
                                                    std::string_view decimalSeparator) {
     const bool picked = select(baseTable.size(), selectedEntry, baseEntry);
-    return update(decimalSeparator, picked);
+    return update(decimalSeparator, decimalSeparator, picked);
 }
 
 OutputVoltageUpdate OutputVoltagePage::multiplierChanged(int selectedEntry,
                                                          std::string_view decimalSeparator) {
     const bool picked = select(multiplierTable.size(), selectedEntry, multiplierEntry);
-    return update(decimalSeparator, picked);
+    return update(decimalSeparator, decimalSeparator, picked);
 }
 
 int OutputVoltagePage::baseEntryOnExit(int selectedEntry) const {
@@ -57,18 +64,23 @@ int OutputVoltagePage::multiplierEntryOnExit(int selectedEntry) const {
     return selectedEntry >= 0 ? selectedEntry : multiplierEntry;
 }
 
-OutputVoltageUpdate OutputVoltagePage::update(std::string_view decimalSeparator,
-                                              bool picked) const {
+OutputVoltageUpdate OutputVoltagePage::update(std::string_view resultsSeparator,
+                                              std::string_view hintSeparator, bool picked) const {
     const std::int32_t r1 = baseTable[static_cast<std::size_t>(baseEntry)].value *
                             multiplierTable[static_cast<std::size_t>(multiplierEntry)].value;
+    const std::int64_t r1Hundredths = std::int64_t{r1} * 100;
+    const float voltage = outputVoltage(r1Hundredths);
     const std::string r1Text = integerText(r1);
-    const std::string voltageText =
-        outputVoltageText(outputVoltage(std::int64_t{r1} * 100), decimalSeparator);
+    const std::string voltageText = outputVoltageText(voltage, resultsSeparator);
+    const std::string hint =
+        tooHigh(voltage) ? "" : realWorldRangeText(r1Hundredths, hintSeparator);
     const std::string spoken = spokenOutputVoltageResults(r1Text, voltageText);
     return {.baseEntry = baseEntry,
             .multiplierEntry = multiplierEntry,
             .r1 = r1Text,
             .outputVoltage = voltageText,
+            .outputVoltageHint = hint,
+            .spokenOutputVoltageHint = spokenText(hint),
             .spokenResults = spoken,
             .announcement = picked ? spoken : ""};
 }

@@ -44,6 +44,11 @@ struct OutputVoltageUpdate {
     // R1 in ohms and the output voltage.
     std::string r1;
     std::string outputVoltage;
+    // The output voltage's tooltip: the range a real circuit gives with this R1; and the same as
+    // screen readers read it, its signs in words, the output voltage's accessible description.
+    // Empty where the voltage is too high.
+    std::string outputVoltageHint;
+    std::string spokenOutputVoltageHint;
     // The results as screen readers say them, which also describe the boxes.
     std::string spokenResults;
     // What screen readers are told at once: the results after a pick; nothing while the user
@@ -59,8 +64,8 @@ struct OutputVoltageUpdate {
 class OutputVoltagePage {
 public:
     // The page as the window opens, before any change: the results of the start values, written
-    // with a comma whatever the regional separator.
-    OutputVoltageUpdate start() const;
+    // with a comma whatever the regional separator; the output voltage's hint in the given one.
+    OutputVoltageUpdate start(std::string_view decimalSeparator) const;
 
     // A change of the base box, given its selected entry. Without one (the user typing a text
     // that is no entry) the base stays as it is and the results are written again.
@@ -74,7 +79,8 @@ public:
     int multiplierEntryOnExit(int selectedEntry) const;
 
 private:
-    OutputVoltageUpdate update(std::string_view decimalSeparator, bool picked) const;
+    OutputVoltageUpdate update(std::string_view resultsSeparator, std::string_view hintSeparator,
+                               bool picked) const;
 
     // The entries of the values in force, from the start: 10 ohms, times 1.
     int baseEntry = 0;

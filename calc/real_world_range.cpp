@@ -43,7 +43,7 @@ VoltageRange realWorldRange(std::int64_t r1Hundredths, int tolerancePercent) {
 }
 
 std::string realWorldRangeText(std::int64_t r1Hundredths, std::string_view decimalSeparator) {
-    std::string text = "Montage réel (LM317 ";
+    std::string text = "Montage réel (Vréf ";
     text += hundredthsText(lowestReference, decimalSeparator);
     text += " à ";
     text += hundredthsText(highestReference, decimalSeparator);

@@ -27,8 +27,9 @@ inline constexpr std::array<int, 2> resistorTolerances{1, 5};
 VoltageRange realWorldRange(std::int64_t r1Hundredths, int tolerancePercent);
 
 // The ranges for each tolerance, with the assumptions they rest on, as a few short French lines:
-// "Montage réel (LM317 1,20 à 1,30 V, Iadj ≤ 100 µA) :", then "Résistances à 1 % : 4,72 à
-// 5,35 V" and the same at 5 %. Numbers use the given decimal separator.
+// "Montage réel (Vréf 1,20 à 1,30 V, Iadj ≤ 100 µA) :", then "Résistances à 1 % : 4,72 à
+// 5,35 V" and the same at 5 %. The assumptions are named by the data sheets' symbols, the
+// reference voltage and the adjust pin's current. Numbers use the given decimal separator.
 std::string realWorldRangeText(std::int64_t r1Hundredths, std::string_view decimalSeparator);
 
 }  // namespace calc

@@ -1,8 +1,10 @@
 #include "calc/resistor_page.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "calc/announcements.h"
+#include "calc/real_world_range.h"
 #include "calc/standard_values.h"
 #include "calc/text.h"
 
@@ -59,8 +61,9 @@ ResistorPageUpdate recomputeResistorPage(DigitPositions dialled,
     update.digits = digitTexts(update.positions);
     update.r1 = twoDecimalText(r1, decimalSeparator) + " ohms";
     // The hint starts from R1 as shown, which has two decimals.
-    update.r1Hint =
-        standardValuesHint(std::llround(static_cast<long double>(r1) * 100), decimalSeparator);
+    const std::int64_t r1Hundredths = std::llround(static_cast<long double>(r1) * 100);
+    update.r1Hint = standardValuesHint(r1Hundredths, decimalSeparator) + '\n' +
+                    realWorldRangeText(r1Hundredths, decimalSeparator);
     update.spokenR1Hint = spokenText(update.r1Hint);
     // The digits the program moved are heard too: the whole voltage is said, and the raise.
     update.spokenResults = spokenResistorResults(update.positions, update.r1);

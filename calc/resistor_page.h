@@ -36,8 +36,9 @@ struct ResistorPageUpdate {
     DigitPositions positions;
     Digits<std::string> digits;
     std::string r1;
-    // R1's tooltip, the standard resistors around R1, and the same as screen readers read it,
-    // its signs in words: R1's accessible description.
+    // R1's tooltip: the standard resistors around R1, then the range a real circuit gives with
+    // R1; and the same as screen readers read it, its signs in words: R1's accessible
+    // description.
     std::string r1Hint;
     std::string spokenR1Hint;
     // The wanted voltage and R1 as screen readers say them, which also describe the spinners.
@@ -49,7 +50,7 @@ struct ResistorPageUpdate {
 };
 
 // The page as the window opens, before any step: the digits at 05,00 V and R1's fixed start text,
-// which has one decimal until the first step; its hint is that of 05,00 V.
+// which has one decimal until the first step; its hint is that of 05,00 V (660 ohms).
 ResistorPageUpdate resistorPageAtStart(std::string_view decimalSeparator);
 
 // The page after a step of the spinners to the dialled positions: from the wanted voltage V, the

@@ -269,11 +269,29 @@ std::string spokenText(std::string_view text) {
         {" %", " pour cent"},
         {" ≤ ", " au plus "},
         {" µA", " microampères"},
+        {"Vréf", "tension de référence"},
         {"Iadj", "courant d'ajustement"},
     };
+    // Most characters start no sign: they are copied in runs, and the signs are tried only where
+    // one may start.
+    static constexpr auto startsASign = [] {
+        std::array<bool, 256> starts{};
+        for (const auto& [sign, word] : words) {
+            starts[static_cast<unsigned char>(sign.front())] = true;
+        }
+        return starts;
+    }();
     std::string spoken;
     spoken.reserve(text.size() + 64);
     while (!text.empty()) {
+        const auto plain = std::ranges::find_if(
+            text, [](char c) { return startsASign[static_cast<unsigned char>(c)]; });
+        const auto run = static_cast<std::size_t>(plain - text.begin());
+        spoken += text.substr(0, run);
+        text.remove_prefix(run);
+        if (text.empty()) {
+            break;
+        }
         const auto* word = std::find_if(std::begin(words), std::end(words), [&](const auto& pair) {
             return text.starts_with(pair.first);
         });

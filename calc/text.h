@@ -20,7 +20,8 @@ std::string hundredthsText(long long hundredths, std::string_view decimalSeparat
 
 // A text of the window as a speech synthesiser should get it: the signs it would spell out
 // ("oméga", "flèche vers la droite", "deux points", "inférieur ou égal", "mu") in words or as
-// pauses, each line ended as a sentence.
+// pauses, the data sheets' symbols (Vréf, Iadj) as what they stand for, each line ended as a
+// sentence.
 std::string spokenText(std::string_view text);
 
 }  // namespace calc

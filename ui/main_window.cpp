@@ -21,10 +21,12 @@ QString qt(const std::string& text) {
 }  // namespace
 
 // The controls are created with the texts the core gives for the start; what the layout does not
-// show, the descriptions, R1's hint and the entries in force, follows from the same answers.
+// show, the descriptions, the results' hints and the entries in force, follows from the same
+// answers.
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent), decimalSeparator(QLocale::system().decimalPoint().toStdString()) {
-    const calc::OutputVoltageUpdate outputVoltageAtStart = outputVoltageCalculation.start();
+    const calc::OutputVoltageUpdate outputVoltageAtStart =
+        outputVoltageCalculation.start(decimalSeparator);
     const calc::ResistorPageUpdate resistorPageAtStart =
         calc::resistorPageAtStart(decimalSeparator);
     createControls(outputVoltageAtStart, resistorPageAtStart);
@@ -82,9 +84,11 @@ void MainWindow::showOutputVoltage(const calc::OutputVoltageUpdate& update) {
     announcer->announce(qt(update.announcement));
 }
 
-// The boxes step and open their lists from the entries in force, and read the results as their
-// description when one of them takes the focus.
+// The output voltage's hint, its tooltip and description; the boxes step and open their lists
+// from the entries in force, and read the results as their description when one of them takes
+// the focus.
 void MainWindow::describeOutputVoltagePage(const calc::OutputVoltageUpdate& update) {
+    outputVoltageResult->setHint(qt(update.outputVoltageHint), qt(update.spokenOutputVoltageHint));
     baseBox->setEntryInForce(update.baseEntry);
     multiplierBox->setEntryInForce(update.multiplierEntry);
     baseBox->setAccessibleDescription(qt(update.spokenResults));

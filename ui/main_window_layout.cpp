@@ -245,14 +245,17 @@ void MainWindow::createControls(const calc::OutputVoltageUpdate& outputVoltageSt
     computedR1Result->setAccessibleName(QString::fromUtf8("Résistance R1 calculée"));
 
     pages->setCurrentWidget(resistorTab);
+    // Each page's computed result takes the focus by the keyboard after the page's controls, so
+    // that its hint is in reach.
+    outputVoltageResult->setFocusPolicy(Qt::TabFocus);
+    computedR1Result->setFocusPolicy(Qt::TabFocus);
     setTabOrder(pages, multiplierBox);
     setTabOrder(multiplierBox, baseBox);
-    setTabOrder(baseBox, volts.spinner);
+    setTabOrder(baseBox, outputVoltageResult);
+    setTabOrder(outputVoltageResult, volts.spinner);
     setTabOrder(volts.spinner, tens.spinner);
     setTabOrder(tens.spinner, tenths.spinner);
     setTabOrder(tenths.spinner, hundredths.spinner);
-    // R1 takes the focus by the keyboard after the spinners, so that its E24 hint is in reach.
-    computedR1Result->setFocusPolicy(Qt::TabFocus);
     setTabOrder(hundredths.spinner, computedR1Result);
 
     // No control and nothing on screen: what screen readers say after a change.

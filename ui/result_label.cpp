@@ -18,7 +18,8 @@ void ResultLabel::setResult(const QString& text) {
 }
 
 // Qt leaves a tooltip that is showing as it was when the widget's tooltip changes: it is shown
-// again with the new text, from the point it opened at, so that it stays in its place.
+// again with the new text, from the point it opened at, so that it stays in its place. An empty
+// hint closes it.
 void ResultLabel::setHint(const QString& hint, const QString& spokenHint) {
     const bool showing = QToolTip::isVisible() && QToolTip::text() == toolTip();
     setToolTip(hint);

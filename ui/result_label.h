@@ -16,7 +16,7 @@ public:
 
     // A hint about the result: its tooltip, and its description for screen readers, spoken, its
     // signs in words. A tooltip already showing the old hint shows the new one at once, where Qt
-    // placed it.
+    // placed it; none where the result has no hint.
     void setHint(const QString& hint, const QString& spokenHint);
 
 protected:

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "calc/text.h"
 #include "expected.h"
 
 namespace calc {
@@ -14,8 +16,10 @@ namespace calc {
 // Readable failure messages.
 void PrintTo(const OutputVoltageUpdate& update, std::ostream* out) {
     *out << "{entries " << update.baseEntry << ", " << update.multiplierEntry << ", r1 \""
-         << update.r1 << "\", outputVoltage \"" << update.outputVoltage << "\", spoken \""
-         << update.spokenResults << "\", announcement \"" << update.announcement << "\"}";
+         << update.r1 << "\", outputVoltage \"" << update.outputVoltage << "\", hint \""
+         << update.outputVoltageHint << "\", spoken hint \"" << update.spokenOutputVoltageHint
+         << "\", spoken \"" << update.spokenResults << "\", announcement \"" << update.announcement
+         << "\"}";
 }
 
 }  // namespace calc
@@ -36,6 +40,34 @@ void PrintTo(const Results& results, std::ostream* out) {
 
 Results resultsOf(const calc::OutputVoltageUpdate& update) {
     return {update.r1, update.outputVoltage};
+}
+
+// The output voltage's hint for R1 in ohms: the range a real circuit gives, none where the
+// voltage is too high.
+std::string expectedHint(long long r1, const std::string& separator) {
+    if (expected::outputVoltageText(r1, separator) == "Trop forte") {
+        return "";
+    }
+    return expected::realWorldRangeText(100 * r1, separator);
+}
+
+// The update the page must give for R1 in ohms at the given entries: the results, the hint and
+// what screen readers are told of them.
+calc::OutputVoltageUpdate expectedUpdate(int baseEntry, int multiplierEntry,
+                                         const std::string& separator, bool announced) {
+    const long long r1 = calc::baseTable[static_cast<std::size_t>(baseEntry)].value *
+                         calc::multiplierTable[static_cast<std::size_t>(multiplierEntry)].value;
+    const std::string voltage = expected::outputVoltageText(r1, separator);
+    const std::string spoken = "R1 " + std::to_string(r1) + " ohms, " + voltage;
+    const std::string hint = expectedHint(r1, separator);
+    return {baseEntry,
+            multiplierEntry,
+            std::to_string(r1),
+            voltage,
+            hint,
+            calc::spokenText(hint),
+            spoken,
+            announced ? spoken : ""};
 }
 
 // The index of the entry with this text: the tests name entries as the user sees them.
@@ -72,22 +104,29 @@ TEST(OutputVoltagePage, EveryR1OfTheTable) {
                                                              : page.multiplierChanged(m, separator);
                 const long long r1 = calc::baseTable[static_cast<std::size_t>(b)].value *
                                      calc::multiplierTable[static_cast<std::size_t>(m)].value;
-                EXPECT_EQ(resultsOf(update),
-                          (Results{std::to_string(r1), expected::outputVoltageText(r1, separator)}))
+                EXPECT_EQ(update, expectedUpdate(b, m, separator, true))
                     << "R1 = " << r1 << (multiplierFirst ? ", multiplier first" : ", base first");
-                EXPECT_EQ(update.baseEntry, b);
-                EXPECT_EQ(update.multiplierEntry, m);
             }
         }
     }
 }
 
+// "Trop forte" from 5100 ohms exactly, with no range beside it; the highest voltage shown has one.
 TEST(OutputVoltagePage, TooHighExactlyFrom5100Ohms) {
     calc::OutputVoltagePage page;
     page.multiplierChanged(multiplier(" x 100"), ",");
-    EXPECT_EQ(resultsOf(page.baseChanged(base(" 47"), ",")), (Results{"4700", "27,95 V"}));
-    EXPECT_EQ(resultsOf(page.baseChanged(base(" 51"), ",")), (Results{"5100", "Trop forte"}));
-    EXPECT_EQ(resultsOf(page.baseChanged(base(" 91"), ",")), (Results{"9100", "Trop forte"}));
+    const calc::OutputVoltageUpdate highest = page.baseChanged(base(" 47"), ",");
+    EXPECT_EQ(resultsOf(highest), (Results{"4700", "27,95 V"}));
+    EXPECT_EQ(highest.outputVoltageHint,
+              "Montage réel (Vréf 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n"
+              "Résistances à 1 % : 26,32 à 30,11 V\n"
+              "Résistances à 5 % : 24,39 à 32,49 V");
+    for (const auto& [tooHigh, r1] : {std::pair{" 51", "5100"}, {" 91", "9100"}}) {
+        const calc::OutputVoltageUpdate update = page.baseChanged(base(tooHigh), ",");
+        EXPECT_EQ(resultsOf(update), (Results{r1, "Trop forte"}));
+        EXPECT_EQ(update.outputVoltageHint, "");
+        EXPECT_EQ(update.spokenOutputVoltageHint, "");
+    }
 }
 
 // A sequence of changes, each with the results it must leave: a change of the base box or of the
@@ -142,21 +181,29 @@ TEST(OutputVoltagePage, SeparatorIsTheGivenOne) {
     EXPECT_EQ(page.multiplierChanged(multiplier(" x 10"), ".").outputVoltage, "3.13 V");
 }
 
-// The window opens on the texts of 10 ohms times 1, with a comma, before any change.
+// The window opens on the results of 10 ohms times 1, with a comma, before any change; the range
+// a real circuit gives is written as every later one, in the given separator.
 TEST(OutputVoltagePage, StartsAtTheFirstEntries) {
-    EXPECT_EQ(calc::OutputVoltagePage().start(),
-              (calc::OutputVoltageUpdate{0, 0, "10", "1,31 V", "R1 10 ohms, 1,31 V", ""}));
+    for (const std::string separator : {",", "."}) {
+        calc::OutputVoltageUpdate start = expectedUpdate(0, 0, ",", false);
+        start.outputVoltageHint = expected::realWorldRangeText(1000, separator);
+        start.spokenOutputVoltageHint = calc::spokenText(start.outputVoltageHint);
+        EXPECT_EQ(calc::OutputVoltagePage().start(separator), start);
+    }
+    EXPECT_EQ(calc::OutputVoltagePage().start(".").outputVoltageHint,
+              "Montage réel (Vréf 1.20 à 1.30 V, Iadj ≤ 100 µA) :\n"
+              "Résistances à 1 % : 1.25 à 1.37 V\n"
+              "Résistances à 5 % : 1.24 à 1.37 V");
 }
 
-// A pick is said at once; a change without an entry only describes the boxes, and the entries
-// in force stay those of the values.
+// A pick is said at once, the results alone, without the range; a change without an entry only
+// describes the boxes, and the entries in force stay those of the values.
 TEST(OutputVoltagePage, APickIsAnnouncedTypingIsNot) {
     calc::OutputVoltagePage page;
-    EXPECT_EQ(page.baseChanged(base(" 47"), ","),
-              (calc::OutputVoltageUpdate{16, 0, "47", "1,52 V", "R1 47 ohms, 1,52 V",
-                                         "R1 47 ohms, 1,52 V"}));
-    EXPECT_EQ(page.multiplierChanged(-1, "."),
-              (calc::OutputVoltageUpdate{16, 0, "47", "1.52 V", "R1 47 ohms, 1.52 V", ""}));
+    const calc::OutputVoltageUpdate picked = page.baseChanged(base(" 47"), ",");
+    EXPECT_EQ(picked, expectedUpdate(16, 0, ",", true));
+    EXPECT_EQ(picked.announcement, "R1 47 ohms, 1,52 V");
+    EXPECT_EQ(page.multiplierChanged(-1, "."), expectedUpdate(16, 0, ".", false));
     EXPECT_EQ(page.multiplierChanged(multiplier(" x 100"), ",").announcement,
               "R1 4700 ohms, 27,95 V");
 }

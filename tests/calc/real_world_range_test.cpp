@@ -10,24 +10,6 @@
 
 namespace {
 
-// "4,72" for 472 hundredths, as the expectations write it.
-std::string volts(long long hundredths, const std::string& separator) {
-    return expected::hundredthsText(hundredths, separator);
-}
-
-// The text the page shows for R1, from the exact ranges.
-std::string rangeText(long long r1Hundredths, const std::string& separator) {
-    std::string text = "Montage réel (LM317 " + volts(120, separator) + " à " +
-                       volts(130, separator) + " V, Iadj ≤ 100 µA) :";
-    for (const int tolerance : {1, 5}) {
-        const expected::Range range = expected::realWorldRange(r1Hundredths, tolerance);
-        text += "\nRésistances à " + std::to_string(tolerance) +
-                " % : " + volts(range.lowest, separator) + " à " + volts(range.highest, separator) +
-                " V";
-    }
-    return text;
-}
-
 void expectRangesOf(long long r1Hundredths) {
     for (const int tolerance : {1, 5}) {
         const expected::Range wanted = expected::realWorldRange(r1Hundredths, tolerance);
@@ -42,7 +24,7 @@ TEST(RealWorldRange, OfTheStartVoltage) {
     EXPECT_EQ(calc::realWorldRange(66'000, 1), (calc::VoltageRange{472, 535}));
     EXPECT_EQ(calc::realWorldRange(66'000, 5), (calc::VoltageRange{445, 568}));
     EXPECT_EQ(calc::realWorldRangeText(66'000, ","),
-              "Montage réel (LM317 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n"
+              "Montage réel (Vréf 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n"
               "Résistances à 1 % : 4,72 à 5,35 V\n"
               "Résistances à 5 % : 4,45 à 5,68 V");
 }
@@ -79,7 +61,9 @@ TEST(RealWorldRange, TextWithEachSeparator) {
     for (const std::string separator : {",", ".", "٫"}) {
         for (long long n = expected::lowestWantedVoltage; n <= 2999; ++n) {
             const long long r1 = expected::resistorHundredths(n);
-            EXPECT_EQ(calc::realWorldRangeText(r1, separator), rangeText(r1, separator)) << n;
+            EXPECT_EQ(calc::realWorldRangeText(r1, separator),
+                      expected::realWorldRangeText(r1, separator))
+                << n;
         }
     }
 }
@@ -89,7 +73,7 @@ TEST(RealWorldRange, SpokenWithoutSigns) {
     for (long long n = expected::lowestWantedVoltage; n <= 2999; ++n) {
         const std::string spoken =
             calc::spokenText(calc::realWorldRangeText(expected::resistorHundredths(n), ","));
-        for (const char* sign : {"≤", "µ", "%", "(", ")", ":", "\n", "Iadj"}) {
+        for (const char* sign : {"≤", "µ", "%", "(", ")", ":", "\n", "Vréf", "Iadj"}) {
             EXPECT_EQ(spoken.find(sign), std::string::npos) << sign << " in " << spoken;
         }
     }

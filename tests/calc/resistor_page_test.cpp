@@ -124,6 +124,7 @@ TEST(ResistorPage, StartsAt5Volts) {
         EXPECT_EQ(start.digits, (calc::Digits<std::string>{"0", "5", "0", "0"}));
         EXPECT_EQ(start.r1, "660,0 ohms");
         EXPECT_EQ(start.r1Hint, at5Volts.r1Hint);
+        EXPECT_TRUE(start.r1Hint.ends_with('\n' + expected::realWorldRangeText(66'000, separator)));
         EXPECT_EQ(start.spokenR1Hint, at5Volts.spokenR1Hint);
         EXPECT_EQ(start.spokenResults, "5,00 V, R1 660,0 ohms");
         EXPECT_EQ(start.announcement, "");
@@ -137,6 +138,11 @@ TEST(ResistorPage, SpokenTexts) {
     EXPECT_EQ(step.spokenResults, "6,00 V, R1 836,00 ohms");
     EXPECT_EQ(step.announcement, step.spokenResults);
     EXPECT_EQ(step.spokenR1Hint, calc::spokenText(step.r1Hint));
+    EXPECT_TRUE(step.spokenR1Hint.ends_with(
+        ". Montage réel, tension de référence 1,20 à 1,30 V, courant d'ajustement au plus 100 "
+        "microampères, Résistances à 1 pour cent, 5,66 à 6,43 V. Résistances à 5 pour cent, "
+        "5,32 à 6,85 V"))
+        << step.spokenR1Hint;
 
     const calc::ResistorPageUpdate raised = calc::recomputeResistorPage({0, 1, 2, 5}, ".");
     EXPECT_EQ(raised.spokenResults, "1,26 V, R1 1.76 ohms");

@@ -89,13 +89,15 @@ std::string expectedHint(long long r1, const std::string& separator) {
 }
 
 // Every dialled voltage, those below 01,26 V raised to it: the page's R1, 1.76 n - 220 ohms for n
-// hundredths of a volt, gets the hint of the search.
+// hundredths of a volt, gets the hint of the search, then the range a real circuit gives with it.
 TEST(StandardValues, EveryDialledVoltage) {
     for (const std::string separator : {",", "."}) {
         for (int n = 0; n <= 2999; ++n) {
             const calc::DigitPositions positions{n / 1000, n / 100 % 10, n / 10 % 10, n % 10};
-            EXPECT_EQ(calc::recomputeResistorPage(positions, separator).r1Hint,
-                      expectedHint(expected::resistorHundredths(n), separator))
+            const long long r1 = expected::resistorHundredths(n);
+            EXPECT_EQ(
+                calc::recomputeResistorPage(positions, separator).r1Hint,
+                expectedHint(r1, separator) + '\n' + expected::realWorldRangeText(r1, separator))
                 << "n = " << n;
         }
     }

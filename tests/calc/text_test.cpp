@@ -99,23 +99,25 @@ TEST(SpokenText, SaysTheSignsOfTheHints) {
     EXPECT_EQ(calc::spokenText("660,00 ohms"), "660,00 ohms");
 }
 
-// No hint of any wanted voltage keeps a sign a synthesiser would spell out.
+// No hint of any wanted voltage, its range included, keeps a sign a synthesiser would spell out.
 TEST(SpokenText, LeavesNoSignInAnyHint) {
     for (int n = 126; n <= 2999; ++n) {
         const calc::ResistorPageUpdate update =
             calc::recomputeResistorPage({n / 1000, n / 100 % 10, n / 10 % 10, n % 10}, ",");
         const std::string& spoken = update.spokenR1Hint;
-        for (const char* sign : {"Ω", "→", "+", "−", "%", "(", ")", ":", "\n"}) {
+        for (const char* sign :
+             {"Ω", "→", "+", "−", "%", "(", ")", ":", "\n", "≤", "µ", "Vréf", "Iadj"}) {
             EXPECT_EQ(spoken.find(sign), std::string::npos) << sign << " in " << spoken;
         }
     }
 }
 
 TEST(SpokenText, SaysTheSignsOfTheRealWorldRange) {
-    EXPECT_EQ(calc::spokenText("Montage réel (LM317 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n"
+    EXPECT_EQ(calc::spokenText("Montage réel (Vréf 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n"
                                "Résistances à 1 % : 4,72 à 5,35 V\n"
                                "Résistances à 5 % : 4,45 à 5,68 V"),
-              "Montage réel, LM317 1,20 à 1,30 V, courant d'ajustement au plus 100 microampères, "
+              "Montage réel, tension de référence 1,20 à 1,30 V, courant d'ajustement au plus 100 "
+              "microampères, "
               "Résistances à 1 pour cent, 4,72 à 5,35 V. Résistances à 5 pour cent, 4,45 à 5,68 V");
 }
 

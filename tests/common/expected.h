@@ -105,4 +105,17 @@ inline Range realWorldRange(long long r1Hundredths, int tolerancePercent) {
     return {(lowest * Fraction(100)).floor(), (highest * Fraction(100)).ceil()};
 }
 
+// The lines that give those ranges, at 1 % and at 5 %, after the assumptions they rest on.
+inline std::string realWorldRangeText(long long r1Hundredths, const std::string& separator) {
+    std::string text = "Montage réel (Vréf " + hundredthsText(120, separator) + " à " +
+                       hundredthsText(130, separator) + " V, Iadj ≤ 100 µA) :";
+    for (const int tolerance : {1, 5}) {
+        const Range range = realWorldRange(r1Hundredths, tolerance);
+        text += "\nRésistances à " + std::to_string(tolerance) +
+                " % : " + hundredthsText(range.lowest, separator) + " à " +
+                hundredthsText(range.highest, separator) + " V";
+    }
+    return text;
+}
+
 }  // namespace expected

@@ -4,8 +4,9 @@ usage: dbus-run-session -- /usr/bin/python3 screen_reader_test.py PROGRAM
 
 Starts a private X server with the openbox window manager, turns accessibility on as a screen
 reader does (org.a11y.Status.IsEnabled on the session bus), starts the program under French
-regional settings and reads its tree: each control's role, name and value, and R1's description
-with the E24 values around it, the page behind out of the tree until its tab is clicked. Then it
+regional settings and reads its tree: each control's role, name and value, R1's description with
+the E24 values around it and the results' descriptions with the range a real circuit gives, the
+page behind out of the tree until its tab is clicked. Then it
 clicks a spinner's arrow with the pointer and reads the new result and description, as a screen
 reader would announce them.
 """
@@ -52,6 +53,14 @@ def find(app, role, name):
             return node
     fail(f"no {role} named {name!r}; the tree has: " +
          "; ".join(f"{n.getRoleName()} {n.name!r}" for n in walk(app)))
+
+
+def real_world_range(at_1_percent, at_5_percent):
+    """The range a real circuit gives, as screen readers read it, from its two ranges of
+    voltages."""
+    return ("Montage réel, tension de référence 1,20 à 1,30 V, courant d'ajustement au plus "
+            f"100 microampères, Résistances à 1 pour cent, {at_1_percent} V. "
+            f"Résistances à 5 pour cent, {at_5_percent} V")
 
 
 def click(env, display, node, quarter=2):
@@ -103,9 +112,10 @@ def main():
             spinner = find(app, "spin button", name)
             if spinner.queryValue().currentValue != value:
                 fail(f"the spinner {name!r} is at {spinner.queryValue().currentValue}")
-        # The E24 hint, its signs in words.
+        # The E24 hint, then the range a real circuit gives, its signs in words.
         start_hint = ("Valeurs E24 voisines, 620 ohms, 4,77 V. 680 ohms, 5,11 V. "
-                      "En série, 560 ohms plus 100 ohms, 5,00 V, écart plus 0,00 pour cent")
+                      "En série, 560 ohms plus 100 ohms, 5,00 V, écart plus 0,00 pour cent. "
+                      + real_world_range("4,72 à 5,35", "4,45 à 5,68"))
         if r1.description != start_hint:
             fail(f"R1 is described as {r1.description!r}, expected {start_hint!r}")
 
@@ -131,6 +141,10 @@ def main():
             result = find(app, "text", name)
             if text_of(result) != value:
                 fail(f"the result {name!r} reads {text_of(result)!r}, expected {value!r}")
+        # The output voltage is described by the range a real circuit gives.
+        output_voltage = find(app, "text", "Tension de sortie")
+        if output_voltage.description != real_world_range("1,25 à 1,37", "1,24 à 1,37"):
+            fail(f"the output voltage is described as {output_voltage.description!r}")
         if base is None or any(n.name == "Résistance R1 calculée" for n in walk(app)):
             fail("the resistor page is still in the tree while it is behind")
         click(env, display, pages[1])
@@ -148,10 +162,11 @@ def main():
         poll("the spinner's value did not become 1",
              lambda: hundredths.queryValue().currentValue == 1)
         hint = ("Valeurs E24 voisines, 620 ohms, 4,77 V. 680 ohms, 5,11 V. "
-                "En série, 620 ohms plus 43 ohms, 5,02 V, écart plus 0,19 pour cent")
+                "En série, 620 ohms plus 43 ohms, 5,02 V, écart plus 0,19 pour cent. "
+                + real_world_range("4,73 à 5,36", "4,46 à 5,70"))
         poll(f"after the click R1 is described as {result.description!r}",
              lambda: result.description == hint)
-        print("a click on the arrow reads 661,76 ohms, with the E24 values around it")
+        print("a click on the arrow reads 661,76 ohms, with the E24 values around it and its range")
     finally:
         if program_process is not None and program_process.poll() is None:
             program_process.send_signal(signal.SIGTERM)

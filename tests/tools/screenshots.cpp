@@ -1,5 +1,5 @@
 // Renders the window with each page in front, in a state that shows a computed result, and with
-// the tooltip of R1 shown, to PNG files for the README and the software centres:
+// the tooltip of each page's result shown, to PNG files for the README and the software centres:
 // zorvent_screenshots OUTPUT_FOLDER
 
 #include <QApplication>
@@ -27,24 +27,27 @@ bool save(const QPixmap& picture, const QDir& folder, const char* name) {
     return true;
 }
 
-// The window as it shows once the pointer has rested on RES2: the tooltip is a window of its own,
-// drawn over the window's picture where it opened.
-bool saveWithHint(QWidget& window, const QDir& folder, const char* name) {
-    auto* res2 = driver::find<QLabel>(window, "RES2");
-    const QPoint pointer = res2->rect().center();
-    QHelpEvent hover(QEvent::ToolTip, pointer, res2->mapToGlobal(pointer));
-    QApplication::sendEvent(res2, &hover);
+// The window as it shows once the pointer has rested on a result: the tooltip is a window of its
+// own, drawn over the window's picture where it opened, the picture grown to hold it.
+bool saveWithHint(QWidget& window, const char* result, const QDir& folder, const char* name) {
+    auto* label = driver::find<QLabel>(window, result);
+    const QPoint pointer = label->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, pointer, label->mapToGlobal(pointer));
+    QApplication::sendEvent(label, &hover);
     const QWidgetList windows = QApplication::topLevelWidgets();
     const auto tip = std::ranges::find_if(windows, [](const QWidget* topLevel) {
         return topLevel->inherits("QTipLabel") && topLevel->isVisible();
     });
     if (tip == windows.end()) {
-        std::fprintf(stderr, "no tooltip on RES2\n");
+        std::fprintf(stderr, "no tooltip on %s\n", result);
         return false;
     }
-    QPixmap picture = window.grab();
+    const QRect tipPlace((*tip)->pos() - window.mapToGlobal(QPoint(0, 0)), (*tip)->size());
+    QPixmap picture(window.rect().united(tipPlace).size());
+    picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    painter.drawPixmap(window.mapFromGlobal((*tip)->pos()), (*tip)->grab());
+    painter.drawPixmap(0, 0, window.grab());
+    painter.drawPixmap(tipPlace.topLeft(), (*tip)->grab());
     painter.end();
     QToolTip::hideText();
     return save(picture, folder, name);
@@ -65,7 +68,7 @@ int main(int argc, char* argv[]) {
     const QDir folder(QString::fromLocal8Bit(argv[1]));
 
     const auto window = driver::openWindow();
-    if (!saveWithHint(*window, folder, "resistor-hint-05-00-V.png")) {
+    if (!saveWithHint(*window, "RES2", folder, "resistor-hint-05-00-V.png")) {
         return 1;
     }
     driver::pick(driver::find<EntryBox>(*window, "RMULT1"), " x 100");
@@ -81,9 +84,12 @@ int main(int argc, char* argv[]) {
 
     driver::showPage(*window, 1);
     if (!save(window->grab(), folder, "resistor-page.png") ||
-        !saveWithHint(*window, folder, "resistor-hint-07-21-V.png")) {
+        !saveWithHint(*window, "RES2", folder, "resistor-hint-07-21-V.png")) {
         return 1;
     }
     driver::showPage(*window, 0);
-    return save(window->grab(), folder, "output-voltage-page.png") ? 0 : 1;
+    return save(window->grab(), folder, "output-voltage-page.png") &&
+                   saveWithHint(*window, "USORTIE", folder, "output-voltage-hint-2700-ohms.png")
+               ? 0
+               : 1;
 }

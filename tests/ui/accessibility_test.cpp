@@ -158,29 +158,60 @@ private slots:
         QCOMPARE(accessible(*window, "RBASE1")->text(QAccessible::Value), " 47");
     }
 
-    // R1 is reached by Tab after the spinners, and read as a field: its name, its text, read whole
-    // as its one line and its one run of attributes, and its E24 hint with the signs in words.
-    void r1IsReachedByTabWithItsHint() {
-        QWidget* r1 = find(*window, "RES2");
-        find(*window, "FF2B")->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), r1);
-        QTest::keyClick(r1, Qt::Key_Tab);
-        QVERIFY(QApplication::focusWidget() != r1);
-        QCOMPARE(r1->focusPolicy(), Qt::TabFocus);
+    // Each page's result is reached by Tab after the page's controls, and read as a field: its
+    // name, its text, read whole as its one line and its one run of attributes, and its hint with
+    // the signs in words: R1's E24 values, then, for both, the range a real circuit gives.
+    void aResultIsReachedByTabWithItsHint_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("description");
+        const QString range = QString::fromUtf8(
+            "Montage réel, tension de référence %1 à %2 V, courant d'ajustement au plus 100 "
+            "microampères, Résistances à 1 pour cent, %3 à %4 V. Résistances à 5 pour cent, %5 à "
+            "%6 V");
+        const auto volts = [](const char* text) { return regional(text); };
+        QTest::newRow("RES2")
+            << 1 << "FF2B"
+            << "RES2"
+            << "660,0 ohms"
+            << QString::fromUtf8(
+                   "Valeurs E24 voisines, 620 ohms, %1 V. 680 ohms, %2 V. En série, "
+                   "560 ohms plus 100 ohms, %3 V, écart plus %4 pour cent. ")
+                       .arg(volts("4,77"), volts("5,11"), volts("5,00"), volts("0,00")) +
+                   range.arg(volts("1,20"), volts("1,30"), volts("4,72"), volts("5,35"),
+                             volts("4,45"), volts("5,68"));
+        QTest::newRow("USORTIE") << 0 << "RBASE1"
+                                 << "USORTIE"
+                                 << "1,31 V"
+                                 << range.arg(volts("1,20"), volts("1,30"), volts("1,25"),
+                                              volts("1,37"), volts("1,24"), volts("1,37"));
+    }
 
-        QAccessibleTextInterface* text = accessible(*window, "RES2")->textInterface();
+    void aResultIsReachedByTabWithItsHint() {
+        QFETCH(int, page);
+        QFETCH(QString, before);
+        QFETCH(QString, result);
+        QFETCH(QString, text);
+        QFETCH(QString, description);
+        driver::showPage(*window, page);
+        QWidget* label = find(*window, qPrintable(result));
+        find(*window, qPrintable(before))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), label);
+        QTest::keyClick(label, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != label);
+        QCOMPARE(label->focusPolicy(), Qt::TabFocus);
+
+        QAccessibleInterface* interface = accessible(*window, qPrintable(result));
+        QAccessibleTextInterface* textInterface = interface->textInterface();
         int start = -1;
         int end = -1;
-        QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
-                 QString("660,0 ohms"));
-        text->attributes(3, &start, &end);
-        QCOMPARE(std::pair(start, end), std::pair(0, text->characterCount()));
-        QCOMPARE(
-            accessible(*window, "RES2")->text(QAccessible::Description),
-            QString::fromUtf8("Valeurs E24 voisines, 620 ohms, %1 V. 680 ohms, %2 V. En série, "
-                              "560 ohms plus 100 ohms, %3 V, écart plus %4 pour cent")
-                .arg(regional("4,77"), regional("5,11"), regional("5,00"), regional("0,00")));
+        QCOMPARE(textInterface->textAtOffset(0, QAccessible::LineBoundary, &start, &end), text);
+        textInterface->attributes(3, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, textInterface->characterCount()));
+        QCOMPARE(interface->text(QAccessible::Description), description);
     }
 
     // Each character of a result has its box on the screen, left to right along one line.

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "hint_checks.h"
 #include "regional_separator.h"
 #include "window_driver.h"
 #include "window_test.h"
@@ -57,8 +58,10 @@ private slots:
         }
     }
 
-    // Every R1 of the lists, checked against the integer expectation.
+    // Every R1 of the lists, checked against the integer expectation, with the range a real
+    // circuit gives as the output voltage's tooltip, where a voltage is shown.
     void everyR1() {
+        const QLabel* outputVoltage = find<QLabel>(*window, "USORTIE");
         for (const calc::TableEntry& m : calc::multiplierTable) {
             driver::pick(multiplier, driver::entryText(m));
             for (const calc::TableEntry& b : calc::baseTable) {
@@ -66,8 +69,42 @@ private slots:
                 const long long r1 = b.value * m.value;
                 QCOMPARE(text("RES"), QString::number(r1));
                 QCOMPARE(text("USORTIE"), expectedOutputVoltageText(r1));
+                const bool tooHigh = text("USORTIE") == "Trop forte";
+                QCOMPARE(outputVoltage->toolTip(),
+                         tooHigh ? QString() : expectedRealWorldRangeText(100 * r1));
             }
         }
+    }
+
+    // The output voltage's tooltip, shown when the pointer rests on it, and its accessible
+    // description give the range a real circuit gives with the R1 picked, from the start on, in
+    // the regional separator; beside "Trop forte", none. Written with a comma.
+    void hintFollowsThePicks_data() {
+        QTest::addColumn<QStringList>("picks");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("10 ohms at start")
+            << QStringList{}
+            << "Montage réel (Vréf 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n"
+               "Résistances à 1 % : 1,25 à 1,37 V\nRésistances à 5 % : 1,24 à 1,37 V";
+        QTest::newRow("330 ohms") << QStringList{"RBASE1| 33", "RMULT1| x 10"}
+                                  << "Montage réel (Vréf 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n"
+                                     "Résistances à 1 % : 2,96 à 3,33 V\n"
+                                     "Résistances à 5 % : 2,82 à 3,49 V";
+        QTest::newRow("too high") << QStringList{"RMULT1| x 100", "RBASE1| 51"} << "";
+        QTest::newRow("too high, then back")
+            << QStringList{"RMULT1| x 100", "RBASE1| 51", "RMULT1| x 1"}
+            << "Montage réel (Vréf 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n"
+               "Résistances à 1 % : 1,47 à 1,62 V\nRésistances à 5 % : 1,45 à 1,64 V";
+    }
+
+    void hintFollowsThePicks() {
+        QFETCH(QStringList, picks);
+        QFETCH(QString, hint);
+        for (const QString& step : picks) {
+            const QStringList part = step.split('|');
+            driver::pick(find<EntryBox>(*window, qPrintable(part[0])), part[1]);
+        }
+        hint::checkHint(find<QLabel>(*window, "USORTIE"), regional(hint));
     }
 
     void typingAnEntrySelectsIt() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QString>
 #include <QtGlobal>
 
@@ -21,13 +22,14 @@ inline QString regionalSeparator() {
     qFatal("run this test with LC_ALL set to a French, English or Arabic locale");
 }
 
-// A text written with a comma, as it reads under the test's locale.
+// A text written with a comma, as it reads under the test's locale: each comma between two digits
+// is a decimal one.
 inline QString regional(QString text) {
-    return text.replace(',', regionalSeparator());
+    return text.replace(QRegularExpression("(\\d),(\\d)"), "\\1" + regionalSeparator() + "\\2");
 }
 
-// The texts the pages must write under the test's locale: the output voltage for R1 in ohms, and
-// R1 for a wanted voltage of n hundredths of a volt.
+// The texts the pages must write under the test's locale: the output voltage for R1 in ohms, R1
+// for a wanted voltage of n hundredths of a volt, and the range a real circuit gives.
 inline QString expectedOutputVoltageText(long long r1) {
     return QString::fromStdString(
         expected::outputVoltageText(r1, regionalSeparator().toStdString()));
@@ -35,4 +37,10 @@ inline QString expectedOutputVoltageText(long long r1) {
 
 inline QString expectedR1Text(long long n) {
     return QString::fromStdString(expected::resistorText(n, regionalSeparator().toStdString()));
+}
+
+// The range a real circuit gives with R1 in hundredths of an ohm.
+inline QString expectedRealWorldRangeText(long long r1Hundredths) {
+    return QString::fromStdString(
+        expected::realWorldRangeText(r1Hundredths, regionalSeparator().toStdString()));
 }

@@ -1,13 +1,10 @@
 // The resistor page driven as a user would: clicks on the spinner arrows and keys.
 
-#include <QAccessible>
-#include <QHelpEvent>
-#include <QToolTip>
 #include <QtTest>
 #include <array>
 
 #include "calc/standard_values.h"
-#include "calc/text.h"
+#include "hint_checks.h"
 #include "regional_separator.h"
 #include "window_driver.h"
 #include "window_test.h"
@@ -82,21 +79,29 @@ private slots:
     }
 
     // RES2's tooltip, shown when the pointer rests on it, and its accessible description give the
-    // standard resistors around the R1 shown, from the start on; written with a comma.
+    // standard resistors around the R1 shown, then the range a real circuit gives with it, from the
+    // start on; written with a comma.
     void hintFollowsTheDialledVoltage_data() {
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QString>("hint");
         QTest::newRow("05,00 V at start")
             << QStringList{}
             << "Valeurs E24 voisines :\n620 Ω → 4,77 V\n680 Ω → 5,11 V\n"
-               "En série : 560 Ω + 100 Ω → 5,00 V (écart +0,00 %)";
-        QTest::newRow("07,21 V") << QStringList{"v+", "v+", "t+", "t+", "h+"}
-                                 << "Valeurs E24 voisines :\n1 kΩ → 6,93 V\n1,1 kΩ → 7,50 V\n"
-                                    "En série : 750 Ω + 300 Ω → 7,22 V (écart +0,10 %)";
+               "En série : 560 Ω + 100 Ω → 5,00 V (écart +0,00 %)"
+               "\nMontage réel (Vréf 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n"
+               "Résistances à 1 % : 4,72 à 5,35 V\nRésistances à 5 % : 4,45 à 5,68 V";
+        QTest::newRow("07,21 V")
+            << QStringList{"v+", "v+", "t+", "t+", "h+"}
+            << "Valeurs E24 voisines :\n1 kΩ → 6,93 V\n1,1 kΩ → 7,50 V\n"
+               "En série : 750 Ω + 300 Ω → 7,22 V (écart +0,10 %)"
+               "\nMontage réel (Vréf 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n"
+               "Résistances à 1 % : 6,80 à 7,73 V\nRésistances à 5 % : 6,37 à 8,27 V";
         QTest::newRow("raised to 01,26 V")
             << QStringList{"v-", "v-", "v-", "v-"}
             << "Valeurs E24 voisines :\n1,6 Ω → 1,26 V\n1,8 Ω → 1,26 V\n"
-               "En série : 1 Ω + 1 Ω → 1,26 V (écart +13,64 %)";
+               "En série : 1 Ω + 1 Ω → 1,26 V (écart +13,64 %)"
+               "\nMontage réel (Vréf 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n"
+               "Résistances à 1 % : 1,20 à 1,32 V\nRésistances à 5 % : 1,20 à 1,32 V";
     }
 
     void hintFollowsTheDialledVoltage() {
@@ -105,20 +110,7 @@ private slots:
         for (const QString& click : clicks) {
             driver::clickArrow(spinner(click[0]), click[1] == '+');
         }
-        QLabel* res2 = find<QLabel>(*window, "RES2");
-        QCOMPARE(res2->toolTip(), regional(hint));
-        // Screen readers read the same with its signs in words.
-        const QString spoken =
-            QString::fromStdString(calc::spokenText(regional(hint).toStdString()));
-        QCOMPARE(res2->accessibleDescription(), spoken);
-        QCOMPARE(QAccessible::queryAccessibleInterface(res2)->text(QAccessible::Description),
-                 spoken);
-
-        const QPoint centre = res2->rect().center();
-        QHelpEvent hover(QEvent::ToolTip, centre, res2->mapToGlobal(centre));
-        QApplication::sendEvent(res2, &hover);
-        QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), regional(hint));
+        hint::checkHint(find<QLabel>(*window, "RES2"), regional(hint));
     }
 
     // A click that cannot move a spinner past its range end changes nothing and raises nothing:
@@ -244,15 +236,18 @@ private:
 
     static int valueOf(const Digits& d) { return d[0] * 1000 + d[1] * 100 + d[2] * 10 + d[3]; }
 
-    // The digit labels agree with the spinners, and RES2 and its hint with the voltage they show.
+    // The digit labels agree with the spinners, and RES2 and its hint with the voltage they show:
+    // the E24 values of the search, then the range.
     void checkShownVoltage() {
         const Digits shown = positions();
         QCOMPARE(shownDigits(),
                  QString("%1%2,%3%4").arg(shown[0]).arg(shown[1]).arg(shown[2]).arg(shown[3]));
         QCOMPARE(text("RES2"), expectedR1Text(valueOf(shown)));
-        const std::string hint = calc::standardValuesHint(
-            expected::resistorHundredths(valueOf(shown)), regionalSeparator().toStdString());
-        QCOMPARE(find<QLabel>(*window, "RES2")->toolTip(), QString::fromStdString(hint));
+        const long long r1 = expected::resistorHundredths(valueOf(shown));
+        const QString hint = QString::fromStdString(
+                                 calc::standardValuesHint(r1, regionalSeparator().toStdString())) +
+                             '\n' + expectedRealWorldRangeText(r1);
+        QCOMPARE(find<QLabel>(*window, "RES2")->toolTip(), hint);
     }
 
     // All digit combinations, each next to the one before but for one digit moved by one.

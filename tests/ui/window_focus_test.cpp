@@ -90,6 +90,7 @@ private slots:
         QTest::newRow("the tabs") << 1 << "PageControl1";
         QTest::newRow("RMULT1") << 0 << "RMULT1";
         QTest::newRow("RBASE1") << 0 << "RBASE1";
+        QTest::newRow("USORTIE") << 0 << "USORTIE";
         for (const char* control : {"FF21", "FF22", "FF2A", "FF2B", "RES2"}) {
             QTest::newRow(control) << 1 << control;
         }
@@ -117,23 +118,40 @@ private slots:
                  "the focus does not show clearly");
     }
 
-    // R1 is sized to its text: with the focus it grows by the ring all round, its text where it
-    // was, and is sized to its text again when the focus leaves.
-    void r1MakesRoomForTheRing() {
-        QLabel* r1 = find<QLabel>(*window, "RES2");
-        const auto textPlace = [r1] { return r1->mapToParent(r1->contentsRect().topLeft()); };
-        const QRect atRest = r1->geometry();
+    // A result is sized to its text: with the focus it grows by the ring all round, its text
+    // where it was, and is sized to its text again when the focus leaves. Each is reached by Tab
+    // from the last control of its page.
+    void aResultMakesRoomForTheRing_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("RES2") << 1 << "FF2B"
+                              << "RES2";
+        QTest::newRow("USORTIE") << 0 << "RBASE1"
+                                 << "USORTIE";
+    }
+
+    void aResultMakesRoomForTheRing() {
+        QFETCH(int, page);
+        QFETCH(QString, before);
+        QFETCH(QString, result);
+        driver::showPage(*window, page);
+        QLabel* label = find<QLabel>(*window, qPrintable(result));
+        const auto textPlace = [label] {
+            return label->mapToParent(label->contentsRect().topLeft());
+        };
+        const QRect atRest = label->geometry();
         const QPoint text = textPlace();
-        find(*window, "FF2B")->setFocus(Qt::TabFocusReason);
+        find(*window, qPrintable(before))->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QVERIFY(r1->hasFocus());
-        QCOMPARE(r1->pos(), atRest.topLeft() - QPoint(3, 3));
-        QVERIFY(r1->width() >= atRest.width() + 6 && r1->height() >= atRest.height() + 6);
+        QVERIFY(label->hasFocus());
+        QCOMPARE(label->pos(), atRest.topLeft() - QPoint(3, 3));
+        QVERIFY(label->width() >= atRest.width() + 6 && label->height() >= atRest.height() + 6);
         QCOMPARE(textPlace(), text);
-        QCOMPARE(r1->size(), r1->sizeHint());
-        QTest::keyClick(r1, Qt::Key_Tab);
-        QCOMPARE(r1->pos(), atRest.topLeft());
-        QCOMPARE(r1->size(), r1->sizeHint());
+        QCOMPARE(label->size(), label->sizeHint());
+        QTest::keyClick(label, Qt::Key_Tab);
+        QCOMPARE(label->pos(), atRest.topLeft());
+        QCOMPARE(label->size(), label->sizeHint());
         QCOMPARE(textPlace(), text);
     }
 

@@ -261,11 +261,11 @@ private slots:
             return order;
         };
         find<PageControl>(*window, "PageControl1")->tabBar()->setFocus();
-        // R1 takes the focus after the spinners, for its hint.
+        // Each page's result takes the focus after the page's controls, for its hint.
         QCOMPARE(walk(), QStringList({"", "FF21", "FF22", "FF2A", "FF2B", "RES2", ""}));
         driver::showPage(*window, 0);
         find<PageControl>(*window, "PageControl1")->tabBar()->setFocus();
-        QCOMPARE(walk(), QStringList({"", "RMULT1", "RBASE1", "", "RMULT1", "RBASE1", ""}));
+        QCOMPARE(walk(), QStringList({"", "RMULT1", "RBASE1", "USORTIE", "", "RMULT1", "RBASE1"}));
     }
 
     void textsAreLegible() {

@@ -39,7 +39,12 @@ READ_THE_PAGE = ["key ctrl+Home", "read Calcul de LM317"]
 LINES_AT_MOST = 40
 
 HINT_AT_MINIMUM = ("Valeurs E24 voisines, 1,6 ohms, 1,26 V. 1,8 ohms, 1,26 V. En série, 1 ohms "
-                   "plus 1 ohms, 1,26 V, écart plus 13,64 pour cent")
+                   "plus 1 ohms, 1,26 V, écart plus 13,64 pour cent. Montage réel, tension de "
+                   "référence 1,20 à 1,30 V")
+# The range a real circuit gives, with the output page's R1 of 110 ohms, in words.
+RANGE_AT_110_OHMS = ["Montage réel, tension de référence 1,20 à 1,30 V", "au plus 100 microampères",
+                     "Résistances à 1 pour cent, 1,78 à 1,98 V",
+                     "Résistances à 5 pour cent, 1,74 à 2,03 V"]
 
 # Key paths, each from where the one before left off: what the user does, one action after the
 # other, what must be heard along the way, in that order, and what must never be. Tab onto a
@@ -79,12 +84,12 @@ PATHS = [
     # A digit erased, the text is no entry: the results are not said.
     ("erase a digit", ["key BackSpace"], ["1"], NEVER + ["R1 110 ohms"]),
     ("Tab away from Base", ["key Tab"], ["Base, retour à 11"], NEVER),
-    ("Tab to the output voltage", ["key Tab"],
-     ["TENSION DE SORTIE OBTENUE PAR CALCULS", "1,88 V"], NEVER),
+    ("Tab to the output voltage and its range", ["key Tab"],
+     ["TENSION DE SORTIE OBTENUE PAR CALCULS", "1,88 V", *RANGE_AT_110_OHMS], NEVER),
     ("browse mode over the output-voltage page", READ_THE_PAGE,
      ["Sélectionnez la valeur de la résistance R1 en ohms", "Multiplicateur", "x 10", "Base",
       "11", "Résistance R1 en ohms", "110", "TENSION DE SORTIE OBTENUE PAR CALCULS", "1,88 V",
-      "Calcul de LM317"], NEVER),
+      *RANGE_AT_110_OHMS, "Calcul de LM317"], NEVER),
 ]
 
 

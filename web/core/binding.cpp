@@ -59,7 +59,8 @@ int yieldEntries(const std::array<calc::TableEntry, N>& table) {
 
 int yieldOutputVoltagePage(const calc::OutputVoltageUpdate& update) {
     return yield({update.baseEntry, update.multiplierEntry},
-                 {update.r1, update.outputVoltage, update.announcement});
+                 {update.r1, update.outputVoltage, update.outputVoltageHint,
+                  update.spokenOutputVoltageHint, update.announcement});
 }
 
 int yieldResistorPage(const calc::ResistorPageUpdate& update) {
@@ -96,7 +97,7 @@ int zorvent_multiplierEntries(void) {
 }
 
 int zorvent_outputVoltagePageAtStart(void) {
-    return yieldOutputVoltagePage(outputVoltageCalculation.start());
+    return yieldOutputVoltagePage(outputVoltageCalculation.start(decimalSeparator));
 }
 
 int zorvent_baseChanged(int selectedEntry) {

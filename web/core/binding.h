@@ -26,7 +26,8 @@
 // outputVoltagePageAtStart, baseChanged, multiplierChanged
 //                        the output-voltage page as the window opens, or after a change of a box
 //                        to its selected entry, -1 for none: the entries in force of the base and
-//                        of the multiplier; the texts of R1, of the output voltage and of what
+//                        of the multiplier; the texts of R1, of the output voltage, of its hint
+//                        and of its hint in words (both empty beside "Trop forte"), and of what
 //                        screen readers are told, empty for nothing
 // baseEntryOnExit, multiplierEntryOnExit
 //                        the entry that a box shows once the focus leaves it with the given entry

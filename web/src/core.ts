@@ -79,6 +79,10 @@ export interface OutputVoltageUpdate {
     multiplierEntry: number;
     r1: string;
     outputVoltage: string;
+    // The range a real circuit gives, and the same as screen readers read it, its signs in words:
+    // the output voltage's description. Both empty beside "Trop forte".
+    outputVoltageHint: string;
+    spokenOutputVoltageHint: string;
     // What screen readers are told, empty for nothing.
     announcement: string;
 }
@@ -155,9 +159,17 @@ export class Core {
     private outputVoltagePage(length: number): OutputVoltageUpdate {
         const {
             numbers: [baseEntry, multiplierEntry],
-            texts: [r1, outputVoltage, announcement],
+            texts: [r1, outputVoltage, outputVoltageHint, spokenOutputVoltageHint, announcement],
         } = this.read(length);
-        return { baseEntry, multiplierEntry, r1, outputVoltage, announcement };
+        return {
+            baseEntry,
+            multiplierEntry,
+            r1,
+            outputVoltage,
+            outputVoltageHint,
+            spokenOutputVoltageHint,
+            announcement,
+        };
     }
 
     private resistorPage(length: number): ResistorPageUpdate {

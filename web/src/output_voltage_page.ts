@@ -1,6 +1,6 @@
-// The output-voltage page: R1 from a base and a multiplier, and the output voltage it gives.
-// Each handler reads its box, calls the core and writes what it returns, and what screen readers
-// are to be told.
+// The output-voltage page: R1 from a base and a multiplier, and the output voltage it gives, with
+// the range a real circuit gives (its hint) under it. Each handler reads its box, calls the core
+// and writes what it returns, and what screen readers are to be told.
 import type { Announcer } from "./announcer";
 import type { Core, OutputVoltageUpdate } from "./core";
 import { EntryBox } from "./entry_box";
@@ -12,6 +12,8 @@ export function setUpOutputVoltagePage(core: Core, announcer: Announcer): void {
     const show = (update: OutputVoltageUpdate) => {
         showText(element("RES"), update.r1);
         showText(element("USORTIE"), update.outputVoltage);
+        showText(element("USORTIE-hint"), update.outputVoltageHint);
+        showText(element("USORTIE-description"), update.spokenOutputVoltageHint);
         baseBox.setEntryInForce(update.baseEntry);
         multiplierBox.setEntryInForce(update.multiplierEntry);
     };

@@ -72,8 +72,8 @@ function htmlText(text: string): string {
 }
 
 // What the page shows before its script has run, by the id of the element that shows it, as the
-// core gives it: the texts of the results, R1's hint, the boxes and the digits, the spinners'
-// positions, and what screen readers read of the digits and the hint.
+// core gives it: the texts of the results, their hints, the boxes and the digits, the spinners'
+// positions, and what screen readers read of the digits and the hints.
 function startTexts(core: Core): Record<string, string> {
     const outputVoltagePage = core.outputVoltagePageAtStart();
     const resistorPage = core.resistorPageAtStart();
@@ -82,6 +82,8 @@ function startTexts(core: Core): Record<string, string> {
         RMULT1: core.multiplierEntries()[outputVoltagePage.multiplierEntry],
         RES: outputVoltagePage.r1,
         USORTIE: outputVoltagePage.outputVoltage,
+        "USORTIE-hint": outputVoltagePage.outputVoltageHint,
+        "USORTIE-description": outputVoltagePage.spokenOutputVoltageHint,
         RES2: resistorPage.r1,
         "RES2-hint": resistorPage.r1Hint,
         "RES2-description": resistorPage.spokenR1Hint,

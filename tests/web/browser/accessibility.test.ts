@@ -110,22 +110,62 @@ describe("the names screen readers say", () => {
     });
 });
 
+// The node of the accessibility tree for the element with that id; none for a plain text, which
+// is no node of its own.
+async function accessibilityNode(page: Page, id: string) {
+    const session = await page.context().newCDPSession(page);
+    const { nodes } = await session.send("Accessibility.getFullAXTree");
+    const backendNodeId = (
+        await session.send("DOM.describeNode", {
+            objectId: (
+                await session.send("Runtime.evaluate", {
+                    expression: `document.getElementById("${id}")`,
+                })
+            ).result.objectId,
+        })
+    ).node.backendNodeId;
+    return nodes.find((n) => n.backendDOMNodeId === backendNodeId);
+}
+
+describe("the results' descriptions", () => {
+    const range = (at1: string, at5: string) =>
+        "Montage réel, tension de référence 1,20 à 1,30 V, courant d'ajustement au plus 100 " +
+        `microampères, Résistances à 1 pour cent, ${at1} V. Résistances à 5 pour cent, ${at5} V`;
+    const description = async (page: Page, id: string) =>
+        (await accessibilityNode(page, id))?.description?.value ?? "";
+
+    // Each result is described by its hint in words: R1's E24 values, then, for both, the range a
+    // real circuit gives; beside "Trop forte", nothing.
+    test("are the hints in words, the range a real circuit gives included", async () => {
+        const page = await site.openPage();
+        assert.equal(
+            await description(page, "RES2-result"),
+            "Valeurs E24 voisines, 620 ohms, 4,77 V. 680 ohms, 5,11 V. En série, 560 ohms plus " +
+                "100 ohms, 5,00 V, écart plus 0,00 pour cent. " +
+                range("4,72 à 5,35", "4,45 à 5,68"),
+        );
+        await page.click("#OngletF-tab");
+        assert.equal(
+            await description(page, "USORTIE-result"),
+            range("1,25 à 1,37", "1,24 à 1,37"),
+        );
+        for (const [box, entry] of [
+            ["RMULT1", " x 100"],
+            ["RBASE1", " 51"],
+        ]) {
+            await page.click(`#${box}-box button`);
+            await page.click(`#${box}-list li:text-is("${entry}")`);
+        }
+        assert.equal(await page.textContent("#USORTIE"), "Trop forte");
+        assert.equal(await description(page, "USORTIE-result"), "");
+        await page.context().close();
+    });
+});
+
 describe("the live region", () => {
     // What the accessibility tree holds for an element: its role and its live setting.
     async function liveSetting(page: Page, id: string) {
-        const session = await page.context().newCDPSession(page);
-        const { nodes } = await session.send("Accessibility.getFullAXTree");
-        const backendNodeId = (
-            await session.send("DOM.describeNode", {
-                objectId: (
-                    await session.send("Runtime.evaluate", {
-                        expression: `document.getElementById("${id}")`,
-                    })
-                ).result.objectId,
-            })
-        ).node.backendNodeId;
-        // A plain text is no node of its own.
-        const node = nodes.find((n) => n.backendDOMNodeId === backendNodeId);
+        const node = await accessibilityNode(page, id);
         return {
             role: node?.role?.value,
             live: node?.properties?.find((p) => p.name === "live")?.value.value,

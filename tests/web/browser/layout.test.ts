@@ -20,6 +20,7 @@ const pages = {
         "RES",
         "Label4",
         "USORTIE",
+        "USORTIE-hint",
     ],
     OngletC: [
         "Label26",
@@ -126,8 +127,8 @@ describe("with a mouse and room for the window", () => {
         ["Label5", 224, 20],
         ["Image1", 33, 68],
         ["PageControl1", 15, 328],
-        ["Label3", 12, 588],
-        ["Label11", 676, 588],
+        ["Label3", 12, 624],
+        ["Label11", 676, 624],
     ];
     const pagePlaces: Record<keyof typeof pages, [string, number, number][]> = {
         OngletF: [
@@ -183,6 +184,21 @@ describe("with a mouse and room for the window", () => {
         ],
     };
 
+    // A result's hint lies under it, within the page, R1's seven lines at their longest included;
+    // the credits stand below the page.
+    async function checkHintWithinItsPage(page: Page, shown: keyof typeof pages) {
+        const hint = await box(page, shown === "OngletC" ? "RES2-hint" : "USORTIE-hint");
+        const result = await box(page, shown === "OngletC" ? "RES2" : "USORTIE");
+        const frame = await box(page, shown);
+        const credits = await box(page, "Label3");
+        assert.ok(hint.y >= result.y + result.height, "the hint is not under its result");
+        assert.ok(
+            hint.y + hint.height <= frame.y + frame.height,
+            "the hint spills out of its page",
+        );
+        assert.ok(frame.y + frame.height <= credits.y, "the credits overlap the page");
+    }
+
     // Each control's left and top from the origin, or its width and height.
     async function checkPlaces(page: Page, origin: Box, expected: [string, number, number][]) {
         for (const [id, left, top] of expected) {
@@ -206,7 +222,7 @@ describe("with a mouse and room for the window", () => {
                 viewport: { width, height },
             });
             const client = await box(page, "Form1");
-            assert.deepEqual([client.width, client.height], [792, 614]);
+            assert.deepEqual([client.width, client.height], [792, 650]);
             await checkPlaces(page, client, places);
             await checkSizes(page, windowSizes);
             for (const shown of ["OngletC", "OngletF"] as const) {
@@ -214,6 +230,7 @@ describe("with a mouse and room for the window", () => {
                 await checkInView(page, shown);
                 await checkPlaces(page, await box(page, shown), pagePlaces[shown]);
                 await checkSizes(page, sizes[shown]);
+                await checkHintWithinItsPage(page, shown);
             }
             await page.context().close();
         });

@@ -33,6 +33,7 @@ describe("the decimal separator", () => {
             await page.click("#RBASE1-box button");
             await page.click('#RBASE1-list li:text-is(" 22")');
             assert.equal(await page.textContent("#USORTIE"), expected.outputVoltage[22]);
+            assert.equal(await page.textContent("#USORTIE-hint"), expected.outputVoltageHint[22]);
             assert.equal(await otherSeparator(page), undefined);
             await page.context().close();
         });

@@ -1,7 +1,8 @@
 // Both pages driven as a user drives them, in Chromium: picks in both boxes, typing in a box and
 // leaving it, typing with its list open, clicks and keys on the spinners to both ends, a held
 // arrow, the jump to the lowest voltage, "Trop forte" and the tabs, by mouse, keys and touch, each
-// step checked against the shared integer expectation.
+// step checked against the shared expectation, with the range a real circuit gives under each
+// result.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import type { Page } from "playwright-core";
@@ -10,21 +11,25 @@ import { siteInChromium } from "./chromium";
 
 const expected = expectedTexts();
 
-// The output-voltage page's texts for R1 in ohms.
+// The output-voltage page's texts for R1 in ohms, the output voltage's hint under it.
 const outputVoltage = (r1: number) => ({
     RES: String(r1),
     USORTIE: expected.outputVoltage[r1],
+    hint: expected.outputVoltageHint[r1],
 });
-// The resistor page's texts for the digits shown, "0126" for 01,26 V.
+// The resistor page's texts for the digits shown, "0126" for 01,26 V, and the range that ends R1's
+// hint.
 const resistor = (digits: string) => ({
     digits,
     RES2: expected.resistor[Number(digits)],
+    range: expected.resistorRange[Number(digits)],
 });
 
 async function outputVoltageTexts(page: Page) {
     return {
         RES: await page.textContent("#RES"),
         USORTIE: await page.textContent("#USORTIE"),
+        hint: await page.textContent("#USORTIE-hint"),
     };
 }
 
@@ -32,7 +37,12 @@ async function resistorTexts(page: Page) {
     const digits = await Promise.all(
         ["#FR22", "#FR21", "#FR2A", "#FR2B"].map((id) => page.textContent(id)),
     );
-    return { digits: digits.join(""), RES2: await page.textContent("#RES2") };
+    const hint = (await page.textContent("#RES2-hint"))!;
+    return {
+        digits: digits.join(""),
+        RES2: await page.textContent("#RES2"),
+        range: hint.split("\n").slice(-3).join("\n"),
+    };
 }
 
 // Clicks a spinner's upper or lower arrow.
@@ -172,10 +182,7 @@ describe("the output-voltage page", () => {
             steps: async (p) => {
                 await press(p, "RBASE1", "F4", "ArrowDown", "Escape");
                 assert.equal(await p.isVisible("#RBASE1-list"), false);
-                assert.deepEqual(await outputVoltageTexts(p), {
-                    RES: "10",
-                    USORTIE: "1,31 V",
-                });
+                assert.deepEqual(await outputVoltageTexts(p), outputVoltage(10));
                 await p.keyboard.press("ArrowDown");
             },
             r1: 11,
@@ -190,11 +197,14 @@ describe("the output-voltage page", () => {
         });
     }
 
-    test("shows its start texts until the first change", async () => {
+    test("shows its start texts, and the range for 10 ohms, until the first change", async () => {
         const page = await outputVoltagePage();
         assert.deepEqual(await outputVoltageTexts(page), {
             RES: "10",
             USORTIE: "1,31 V",
+            hint:
+                "Montage réel (Vréf 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n" +
+                "Résistances à 1 % : 1,25 à 1,37 V\nRésistances à 5 % : 1,24 à 1,37 V",
         });
         assert.equal(await page.inputValue("#RBASE1"), " 10");
         assert.equal(await page.inputValue("#RMULT1"), " x 1");
@@ -324,11 +334,14 @@ describe("the resistor page", () => {
         assert.deepEqual(await resistorTexts(page), {
             digits: "0500",
             RES2: "660,0 ohms",
+            range: expected.resistorRange[500],
         });
         assert.equal(
             await page.textContent("#RES2-hint"),
             "Valeurs E24 voisines :\n620 Ω → 4,77 V\n680 Ω → 5,11 V\n" +
-                "En série : 560 Ω + 100 Ω → 5,00 V (écart +0,00 %)",
+                "En série : 560 Ω + 100 Ω → 5,00 V (écart +0,00 %)\n" +
+                "Montage réel (Vréf 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n" +
+                "Résistances à 1 % : 4,72 à 5,35 V\nRésistances à 5 % : 4,45 à 5,68 V",
         );
         // A click at a range end raises nothing.
         await arrow(page, "FF21", "down");

@@ -10,8 +10,18 @@ import type { Page } from "playwright-core";
 import { siteFolder } from "../paths";
 import { siteInChromium } from "./chromium";
 
-// The elements whose texts the build writes, results and digits.
-const shown = ["RES", "USORTIE", "RES2", "RES2-hint", "FR22", "FR21", "FR2A", "FR2B"];
+// The elements whose texts the build writes, results, their hints and digits.
+const shown = [
+    "RES",
+    "USORTIE",
+    "USORTIE-hint",
+    "RES2",
+    "RES2-hint",
+    "FR22",
+    "FR21",
+    "FR2A",
+    "FR2B",
+];
 
 // Beside the built site, a copy whose page carries a wrong start text for R1.
 let folder: string;

@@ -1,7 +1,7 @@
 // The page's WebAssembly core against the same binding built natively: for every R1 of the lists
 // and every dialled voltage from 00,00 to 29,99 V (below 01,26 V raised), the same calls give
-// byte-identical results and texts; and the texts are those of the shared integer expectation,
-// with what screen readers are told.
+// byte-identical results and texts, hints included; and the texts are those of the shared
+// expectation, with what screen readers are told.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { join } from "node:path";
@@ -113,8 +113,8 @@ describe("the WebAssembly core against the native one", async () => {
 
 describe("the WebAssembly core's texts", async () => {
     const expected = expectedTexts();
-    // The signs of the hint in writing, which screen readers would spell out.
-    const signs = /[Ω→+−%≤µ]/;
+    // The signs of the hints in writing, which screen readers would spell out.
+    const signs = /[Ω→+−%≤µ]|Vréf|Iadj/;
 
     test("are the expected ones, with what screen readers are told", async () => {
         const core = new Core(await loadModule());
@@ -125,13 +125,22 @@ describe("the WebAssembly core's texts", async () => {
             for (const [baseEntry, base] of bases.entries()) {
                 const r1 = Number(base) * Number(multiplier.replace("x", ""));
                 const outputVoltage = expected.outputVoltage[r1];
-                assert.deepEqual(core.baseChanged(baseEntry), {
+                const update = core.baseChanged(baseEntry);
+                assert.deepEqual(update, {
                     baseEntry,
                     multiplierEntry,
                     r1: String(r1),
                     outputVoltage,
+                    outputVoltageHint: expected.outputVoltageHint[r1],
+                    spokenOutputVoltageHint: update.spokenOutputVoltageHint,
                     announcement: `R1 ${r1} ohms, ${outputVoltage}`,
                 });
+                // The range in words, none beside "Trop forte".
+                assert.equal(
+                    update.spokenOutputVoltageHint === "",
+                    update.outputVoltageHint === "",
+                );
+                assert.doesNotMatch(update.spokenOutputVoltageHint, signs, `at ${r1}`);
             }
         }
         // A change to no entry is not announced: the user is typing.
@@ -140,6 +149,7 @@ describe("the WebAssembly core's texts", async () => {
             const dialled = String(n).padStart(4, "0").split("").map(Number);
             const update = core.recomputeResistorPage(dialled);
             assert.equal(update.r1, expected.resistor[n], `at ${n}`);
+            assert.ok(update.r1Hint.endsWith(`\n${expected.resistorRange[n]}`), `at ${n}`);
             // Below the lowest voltage, the digits read 01,26 V.
             const shown = n < 126 ? [0, 1, 2, 6] : dialled;
             assert.deepEqual(update.positions, shown, `at ${n}`);
