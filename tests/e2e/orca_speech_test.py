@@ -12,6 +12,7 @@ import subprocess
 import sys
 
 from orca_speech import OrcaSession
+from session import fail, poll
 
 
 def review(lines):
@@ -80,7 +81,17 @@ def main():
     with OrcaSession(locale_dir, log_dir) as session:
         # The pointer rests in a corner, away from any tooltip.
         subprocess.run(["xdotool", "mousemove", "0", "0"], env=session.env, check=True)
-        session.start([program], "program", env=dict(session.env, QT_QPA_PLATFORM="xcb"))
+        program = session.start([program], "program",
+                                env=dict(session.env, QT_QPA_PLATFORM="xcb"))
+        # What Orca says first is heard once the window shows: a program slow to start on a busy
+        # machine is told apart from a screen reader that says nothing.
+        def window_shows():
+            if program.poll() is not None:
+                fail(f"the program ended at start with exit code {program.returncode}")
+            return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
+                                  env=session.env, capture_output=True).returncode == 0
+
+        poll("the program showed no window within 30 s", window_shows, 30)
         session.walk(PATHS)
 
 
