@@ -160,13 +160,18 @@ def normalised(text):
 
 
 def heard_in_order(utterances, phrases):
+    """Whether the utterances hold each phrase, in order. A phrase may be a tuple of phrases of
+    which any one will do: the first found counts."""
     said = normalised(" ".join(utterances))
     at = 0
     for phrase in phrases:
-        found = said.find(normalised(phrase), at)
-        if found < 0:
+        alternatives = phrase if isinstance(phrase, tuple) else (phrase,)
+        found = [(said.find(normalised(one), at), one) for one in alternatives]
+        found = [(place, one) for place, one in found if place >= 0]
+        if not found:
             return False
-        at = found + len(normalised(phrase))
+        place, one = min(found)
+        at = place + len(normalised(one))
     return True
 
 

@@ -52,9 +52,12 @@ RANGE_AT_110_OHMS = ["Montage réel, tension de référence 1,20 à 1,30 V", "au
 # result back to browse mode; Orca+A (Insert+A) turns focus mode to browse mode. In browse mode Tab
 # goes on from where the reading is.
 PATHS = [
-    # As the page opens, Orca's focus goes to the document, or to the tab in front, which Orca then
-    # says, and not again when Tab brings the browser's focus there.
-    ("the page opens", [], ["ZORVENT"], NEVER_AT_START),
+    # As the page opens, Orca's focus goes to the document, which it calls by the page's title, or
+    # to the tab in front, which it then says, and not again when Tab brings the browser's focus
+    # there. Orca names the window as it opens, with the page's title only where the page has
+    # given it by then.
+    ("the page opens", [], ["cadre", ("ZORVENT", "Résistance R1 onglet de page")],
+     NEVER_AT_START),
     ("Tab to the tab row", ["key Tab"], ["tabulation"], NEVER),
     ("browse mode over the resistor page as it opens", ["key Insert+a", *READ_THE_PAGE],
      ["Sélectionnez la tension de sortie voulue", "5,00 V", "Chiffre des unités",
