@@ -175,8 +175,9 @@ async function main(): Promise<void> {
 
     const template = readFileSync(join(web, "site/index.html"), "utf8");
     const table = readLayoutTable(root);
-    const style = fillIn(readFileSync(join(web, "site/style.css"), "utf8"), {
-        places: layoutCss(root, table, template),
+    const styleTemplate = readFileSync(join(web, "site/style.css"), "utf8");
+    const style = fillIn(styleTemplate, {
+        places: layoutCss(root, table, template, styleTemplate),
     });
     const css = await transform(style, { loader: "css", minify: true });
     const windowTexts = windowMarkup(table);

@@ -171,8 +171,10 @@ export function readLayoutTable(root: string): LayoutTable {
 }
 
 interface Rule {
-    // The element's id in the page.
+    // The element's id in the page, and the name of the window or control whose place the rule
+    // gives, if it does.
     id: string;
+    control?: string;
     selector: string;
     declarations: Record<string, number>;
 }
@@ -195,6 +197,7 @@ function rulesOf(root: string, table: LayoutTable): Rule[] {
     const rules: Rule[] = [
         {
             id: window.name,
+            control: window.name,
             selector: `#${window.name}`,
             declarations: { width: window.width, height: window.height },
         },
@@ -209,7 +212,7 @@ function rulesOf(root: string, table: LayoutTable): Rule[] {
             Object.assign(declarations, svgSize(join(root, "assets", svg)));
         }
         const id = kind === "entryBox" ? `${name}-box` : name;
-        rules.push({ id, selector: `#${id}`, declarations });
+        rules.push({ id, control: name, selector: `#${id}`, declarations });
         if (tabWidth !== undefined) {
             rules.push({ id, selector: `#${id} [role="tab"]`, declarations: { width: tabWidth } });
         }
@@ -217,12 +220,30 @@ function rulesOf(root: string, table: LayoutTable): Rule[] {
     return rules;
 }
 
-// The rules for a page whose HTML is given: every control they place must be in it.
-export function layoutCss(root: string, table: LayoutTable, html: string): string {
+// The places of the table that a style names, as custom properties: "var(--Label4-left)" is
+// Label4's left. The table's names start with a capital letter, the style's own properties not.
+function namedPlaces(rules: Rule[], style: string): Record<string, number> {
+    const named: Record<string, number> = {};
+    for (const [, name, side] of style.matchAll(/var\(--([A-Z]\w*)-(left|top|width|height)\)/g)) {
+        const value = rules.find((rule) => rule.control === name)?.declarations[side];
+        if (value === undefined) {
+            throw new Error(
+                `the style names a place that the table does not give: ${name}'s ${side}`,
+            );
+        }
+        named[`--${name}-${side}`] = value;
+    }
+    return named;
+}
+
+// The rules for a page whose HTML and style are given: every control they place must be in the
+// page. The window's rule holds the places the style names, for every control within it.
+export function layoutCss(root: string, table: LayoutTable, html: string, style: string): string {
     const rules = rulesOf(root, table);
     const missing = rules.filter((rule) => !html.includes(` id="${rule.id}"`));
     if (missing.length > 0) {
         throw new Error(`the page has no ${missing.map((rule) => rule.id).join(", ")}`);
     }
+    Object.assign(rules[0].declarations, namedPlaces(rules, style));
     return rules.map((rule) => `${rule.selector} { ${pixels(rule.declarations)} }`).join("\n");
 }

@@ -12,6 +12,7 @@ import { root } from "../paths";
 
 const tableFile = "ui/main_window_layout.cpp";
 const page = readFileSync(join(root, "web/site/index.html"), "utf8");
+const style = readFileSync(join(root, "web/site/style.css"), "utf8");
 const version = /project\(zorvent VERSION ([\d.]+)/.exec(
     readFileSync(join(root, "CMakeLists.txt"), "utf8"),
 )![1];
@@ -101,10 +102,20 @@ describe("the layout table", () => {
         }
     });
 
-    test("moves a control on the page where its row moves it", () => {
+    // Label4's hint stands at its left.
+    test("moves a control on the page where its row moves it, and what the style places by it", () => {
         const moved = rootWith(replaced(`"Label4",       {59, 100}`, `"Label4",       {71, 100}`));
-        const css = layoutCss(moved, readLayoutTable(moved), page);
+        const css = layoutCss(moved, readLayoutTable(moved), page, style);
         assert.match(css, /^#Label4 \{ left: 71px; top: 100px; \}$/m);
+        assert.match(css, /^#Form1 \{ width: 792px; height: 566px; [^}]*--Label4-left: 71px;/m);
+        assert.match(style, /#USORTIE-hint \{\s*left: var\(--Label4-left\);/);
+    });
+
+    test("fails the build on a place that the style names and the table does not give", () => {
+        assert.throws(
+            () => layoutCss(root, readLayoutTable(root), page, "p { left: var(--Label99-left); }"),
+            /names a place that the table does not give: Label99's left/,
+        );
     });
 
     // Each a row of the table as it might be miswritten, with what the build says of it.
