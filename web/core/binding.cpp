@@ -66,10 +66,9 @@ int yieldOutputVoltagePage(const calc::OutputVoltageUpdate& update) {
 int yieldResistorPage(const calc::ResistorPageUpdate& update) {
     const calc::DigitPositions& at = update.positions;
     const calc::Digits<std::string>& digits = update.digits;
-    return yield(
-        {at.tens, at.volts, at.tenths, at.hundredths},
-        {digits.tens, digits.volts, digits.tenths, digits.hundredths, calc::wantedVoltageText(at),
-         update.r1, update.r1Hint, update.spokenR1Hint, update.announcement});
+    return yield({at.tens, at.volts, at.tenths, at.hundredths},
+                 {digits.tens, digits.volts, digits.tenths, digits.hundredths, update.wantedVoltage,
+                  update.r1, update.r1Hint, update.spokenR1Hint, update.announcement});
 }
 
 }  // namespace
