@@ -19,8 +19,7 @@ std::string raisedToMinimumAnnouncement(std::string_view spokenResults);
 // A step refused at an end of a spinner's range.
 std::string rangeEndAnnouncement(bool atMaximum);
 
-// A box that shows another entry once the focus has left it, named by its heading:
-// "Base, retour à 11".
+// A box that shows another entry once the focus has left it, by its name: "Base, retour à 11".
 std::string restoredEntryAnnouncement(std::string_view boxName, std::string_view entryText);
 
 }  // namespace calc

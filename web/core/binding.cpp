@@ -63,6 +63,10 @@ int yieldOutputVoltagePage(const calc::OutputVoltageUpdate& update) {
                   update.spokenOutputVoltageHint, update.announcement});
 }
 
+int yieldEntryOnExit(const calc::EntryOnExit& onExit) {
+    return yield({onExit.entry}, {onExit.announcement});
+}
+
 int yieldResistorPage(const calc::ResistorPageUpdate& update) {
     const calc::DigitPositions& at = update.positions;
     const calc::Digits<std::string>& digits = update.digits;
@@ -109,12 +113,14 @@ int zorvent_multiplierChanged(int selectedEntry) {
         outputVoltageCalculation.multiplierChanged(selectedEntry, decimalSeparator));
 }
 
-int zorvent_baseEntryOnExit(int selectedEntry) {
-    return yield({outputVoltageCalculation.baseEntryOnExit(selectedEntry)});
+int zorvent_baseEntryOnExit(int selectedEntry, int boxNameLength, int shownTextLength) {
+    return yieldEntryOnExit(outputVoltageCalculation.baseEntryOnExit(
+        selectedEntry, inputText(0, boxNameLength), inputText(boxNameLength, shownTextLength)));
 }
 
-int zorvent_multiplierEntryOnExit(int selectedEntry) {
-    return yield({outputVoltageCalculation.multiplierEntryOnExit(selectedEntry)});
+int zorvent_multiplierEntryOnExit(int selectedEntry, int boxNameLength, int shownTextLength) {
+    return yieldEntryOnExit(outputVoltageCalculation.multiplierEntryOnExit(
+        selectedEntry, inputText(0, boxNameLength), inputText(boxNameLength, shownTextLength)));
 }
 
 int zorvent_resistorPageAtStart(void) {
@@ -128,11 +134,6 @@ int zorvent_recomputeResistorPage(int tens, int volts, int tenths, int hundredth
 
 int zorvent_rangeEndAnnouncement(int atMaximum) {
     return yield({}, {calc::rangeEndAnnouncement(atMaximum != 0)});
-}
-
-int zorvent_restoredEntryAnnouncement(int boxNameLength, int shownTextLength) {
-    return yield({}, {calc::restoredEntryAnnouncement(inputText(0, boxNameLength),
-                                                      inputText(boxNameLength, shownTextLength))});
 }
 
 }  // extern "C"
