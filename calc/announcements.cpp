@@ -8,8 +8,8 @@ std::string spokenOutputVoltageResults(std::string_view r1, std::string_view out
     return "R1 " + std::string(r1) + " ohms, " + std::string(outputVoltage);
 }
 
-std::string spokenResistorResults(DigitPositions positions, std::string_view r1) {
-    return wantedVoltageText(positions) + ", R1 " + std::string(r1);
+std::string spokenResistorResults(std::string_view wantedVoltage, std::string_view r1) {
+    return std::string(wantedVoltage) + ", R1 " + std::string(r1);
 }
 
 std::string raisedToMinimumAnnouncement(std::string_view spokenResults) {

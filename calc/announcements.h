@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "calc/resistor_page.h"
-
 // What screen readers are told after a change: the pages' results, and what the program changed
 // by itself. French, as the window is.
 namespace calc {
@@ -13,7 +11,7 @@ namespace calc {
 std::string spokenOutputVoltageResults(std::string_view r1, std::string_view outputVoltage);
 
 // The resistor page's results, the wanted voltage read out whole: "6,00 V, R1 836,00 ohms".
-std::string spokenResistorResults(DigitPositions positions, std::string_view r1);
+std::string spokenResistorResults(std::string_view wantedVoltage, std::string_view r1);
 
 // The resistor page's results once the digits were raised to the lowest wanted voltage.
 std::string raisedToMinimumAnnouncement(std::string_view spokenResults);
@@ -21,8 +19,7 @@ std::string raisedToMinimumAnnouncement(std::string_view spokenResults);
 // A step refused at an end of a spinner's range.
 std::string rangeEndAnnouncement(bool atMaximum);
 
-// A box that shows another entry once the focus has left it, named by its heading:
-// "Base, retour à 11".
+// A box that shows another entry once the focus has left it, by its name: "Base, retour à 11".
 std::string restoredEntryAnnouncement(std::string_view boxName, std::string_view entryText);
 
 }  // namespace calc

@@ -10,13 +10,26 @@ namespace calc {
 
 namespace {
 
+bool hasEntry(std::size_t entries, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < entries;
+}
+
 // Makes the entry at the index the one in force, if the table has one there; whether it had.
 bool select(std::size_t entries, int index, int& entryInForce) {
-    if (index < 0 || static_cast<std::size_t>(index) >= entries) {
+    if (!hasEntry(entries, index)) {
         return false;
     }
     entryInForce = index;
     return true;
+}
+
+// A box of the table that the focus leaves, given the entry of its value in force.
+template <std::size_t N>
+EntryOnExit entryOnExit(const std::array<TableEntry, N>& table, int selectedEntry, int entryInForce,
+                        std::string_view boxName, std::string_view shownText) {
+    const int entry = hasEntry(N, selectedEntry) ? selectedEntry : entryInForce;
+    const std::string_view entryText = table[static_cast<std::size_t>(entry)].text;
+    return {entry, entryText == shownText ? "" : restoredEntryAnnouncement(boxName, entryText)};
 }
 
 // The page shows no voltage from 30 V up.
@@ -56,12 +69,14 @@ OutputVoltageUpdate OutputVoltagePage::multiplierChanged(int selectedEntry,
     return update(decimalSeparator, decimalSeparator, picked);
 }
 
-int OutputVoltagePage::baseEntryOnExit(int selectedEntry) const {
-    return selectedEntry >= 0 ? selectedEntry : baseEntry;
+EntryOnExit OutputVoltagePage::baseEntryOnExit(int selectedEntry, std::string_view boxName,
+                                               std::string_view shownText) const {
+    return entryOnExit(baseTable, selectedEntry, baseEntry, boxName, shownText);
 }
 
-int OutputVoltagePage::multiplierEntryOnExit(int selectedEntry) const {
-    return selectedEntry >= 0 ? selectedEntry : multiplierEntry;
+EntryOnExit OutputVoltagePage::multiplierEntryOnExit(int selectedEntry, std::string_view boxName,
+                                                     std::string_view shownText) const {
+    return entryOnExit(multiplierTable, selectedEntry, multiplierEntry, boxName, shownText);
 }
 
 OutputVoltageUpdate OutputVoltagePage::update(std::string_view resultsSeparator,

@@ -58,6 +58,15 @@ struct OutputVoltageUpdate {
     bool operator==(const OutputVoltageUpdate&) const = default;
 };
 
+// What a box shows once the focus leaves it, and what screen readers are told of it.
+struct EntryOnExit {
+    int entry;
+    // Empty where the box shows the text it showed.
+    std::string announcement;
+
+    bool operator==(const EntryOnExit&) const = default;
+};
+
 // The output-voltage page: R1 is composed from a base value and a multiplier, and the page
 // shows R1 and the output voltage it gives. The boxes are known by the index of an entry of
 // their tables, -1 for none.
@@ -72,11 +81,14 @@ public:
     OutputVoltageUpdate baseChanged(int selectedEntry, std::string_view decimalSeparator);
     OutputVoltageUpdate multiplierChanged(int selectedEntry, std::string_view decimalSeparator);
 
-    // The entry a box shows once the focus leaves it: the selected one, or, when none is
-    // selected, the entry of the value in force, so that the box agrees with the results.
-    // Nothing is recomputed.
-    int baseEntryOnExit(int selectedEntry) const;
-    int multiplierEntryOnExit(int selectedEntry) const;
+    // A box that the focus leaves, given its selected entry, the name screen readers call it by
+    // and the text it shows: it shows the selected entry, or, when none is selected, the entry of
+    // the value in force, so that it agrees with the results; where that is another text than it
+    // showed, screen readers are told so. Nothing is recomputed.
+    EntryOnExit baseEntryOnExit(int selectedEntry, std::string_view boxName,
+                                std::string_view shownText) const;
+    EntryOnExit multiplierEntryOnExit(int selectedEntry, std::string_view boxName,
+                                      std::string_view shownText) const;
 
 private:
     OutputVoltageUpdate update(std::string_view resultsSeparator, std::string_view hintSeparator,

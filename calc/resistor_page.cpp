@@ -35,7 +35,7 @@ std::string wantedVoltageText(DigitPositions positions) {
 ResistorPageUpdate resistorPageAtStart(std::string_view decimalSeparator) {
     ResistorPageUpdate update = recomputeResistorPage(startPositions, decimalSeparator);
     update.r1 = "660,0 ohms";
-    update.spokenResults = spokenResistorResults(update.positions, update.r1);
+    update.spokenResults = spokenResistorResults(update.wantedVoltage, update.r1);
     update.announcement.clear();
     return update;
 }
@@ -59,6 +59,7 @@ ResistorPageUpdate recomputeResistorPage(DigitPositions dialled,
     ResistorPageUpdate update;
     update.positions = raisedToMinimum ? minimumPositions : dialled;
     update.digits = digitTexts(update.positions);
+    update.wantedVoltage = wantedVoltageText(update.positions);
     update.r1 = twoDecimalText(r1, decimalSeparator) + " ohms";
     // The hint starts from R1 as shown, which has two decimals.
     const std::int64_t r1Hundredths = std::llround(static_cast<long double>(r1) * 100);
@@ -66,7 +67,7 @@ ResistorPageUpdate recomputeResistorPage(DigitPositions dialled,
                     realWorldRangeText(r1Hundredths, decimalSeparator);
     update.spokenR1Hint = spokenText(update.r1Hint);
     // The digits the program moved are heard too: the whole voltage is said, and the raise.
-    update.spokenResults = spokenResistorResults(update.positions, update.r1);
+    update.spokenResults = spokenResistorResults(update.wantedVoltage, update.r1);
     update.announcement =
         raisedToMinimum ? raisedToMinimumAnnouncement(update.spokenResults) : update.spokenResults;
     return update;

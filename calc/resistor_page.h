@@ -35,6 +35,8 @@ struct ResistorPageUpdate {
     // dialled, or those of the lowest wanted voltage when the digits read less.
     DigitPositions positions;
     Digits<std::string> digits;
+    // The wanted voltage they show, read out whole: "6,00 V".
+    std::string wantedVoltage;
     std::string r1;
     // R1's tooltip: the standard resistors around R1, then the range a real circuit gives with
     // R1; and the same as screen readers read it, its signs in words: R1's accessible

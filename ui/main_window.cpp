@@ -57,24 +57,23 @@ void MainWindow::recomputeFromMultiplier() {
                                                                  decimalSeparator));
 }
 
+// Screen readers call a box by the label above it.
 void MainWindow::restoreBaseEntry() {
-    restoreEntry(baseBox, baseHeading,
-                 outputVoltageCalculation.baseEntryOnExit(baseBox->selectedIndex()));
+    restoreEntry(baseBox, outputVoltageCalculation.baseEntryOnExit(
+                              baseBox->selectedIndex(), baseHeading->text().toStdString(),
+                              baseBox->currentText().toStdString()));
 }
 
 void MainWindow::restoreMultiplierEntry() {
-    restoreEntry(multiplierBox, multiplierHeading,
-                 outputVoltageCalculation.multiplierEntryOnExit(multiplierBox->selectedIndex()));
+    restoreEntry(multiplierBox,
+                 outputVoltageCalculation.multiplierEntryOnExit(
+                     multiplierBox->selectedIndex(), multiplierHeading->text().toStdString(),
+                     multiplierBox->currentText().toStdString()));
 }
 
-// A box that shows another text once the focus has left it says so.
-void MainWindow::restoreEntry(EntryBox* box, const QLabel* heading, int entry) {
-    const QString shown = box->currentText();
-    box->selectIndex(entry);
-    if (box->currentText() != shown) {
-        announcer->announce(qt(calc::restoredEntryAnnouncement(heading->text().toStdString(),
-                                                               box->currentText().toStdString())));
-    }
+void MainWindow::restoreEntry(EntryBox* box, const calc::EntryOnExit& onExit) {
+    box->selectIndex(onExit.entry);
+    announcer->announce(qt(onExit.announcement));
 }
 
 void MainWindow::showOutputVoltage(const calc::OutputVoltageUpdate& update) {

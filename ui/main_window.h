@@ -44,7 +44,7 @@ private:
     void recomputeFromMultiplier();
     void restoreBaseEntry();
     void restoreMultiplierEntry();
-    void restoreEntry(EntryBox* box, const QLabel* heading, int entry);
+    void restoreEntry(EntryBox* box, const calc::EntryOnExit& onExit);
     void showOutputVoltage(const calc::OutputVoltageUpdate& update);
     void describeOutputVoltagePage(const calc::OutputVoltageUpdate& update);
 

@@ -87,10 +87,12 @@ Label* label(QWidget* parent, const char* name, QPoint position, const QFont& fo
     return label;
 }
 
-// A computed result: a label that screen readers also read as a result.
+// A computed result: a label that screen readers also read as a result, named after what it is.
 ResultLabel* result(QWidget* parent, const char* name, QPoint position, const QFont& font,
-                    const QColor& colour, std::string_view text) {
-    return label<ResultLabel>(parent, name, position, font, colour, text);
+                    const QColor& colour, std::string_view text, const char* accessibleName) {
+    auto* result = label<ResultLabel>(parent, name, position, font, colour, text);
+    result->setAccessibleName(QString::fromUtf8(accessibleName));
+    return result;
 }
 
 QFrame* bevel(QWidget* parent, const char* name, QRect geometry, QFrame::Shadow shadow) {
@@ -120,10 +122,10 @@ EntryBox* entryBox(QWidget* parent, const char* name, QRect geometry, const QFon
     return box;
 }
 
-Spinner* spinner(QWidget* parent, const char* name, QRect geometry, int maximum, int position,
-                 const char* accessibleName) {
+Spinner* spinner(QWidget* parent, const char* name, QRect geometry, int minimum, int maximum,
+                 int position, const char* accessibleName) {
     auto* spinner = named(new Spinner(parent), name);
-    spinner->setRange(0, maximum);
+    spinner->setRange(minimum, maximum);
     spinner->setPosition(position);
     spinner->setCursor(Qt::PointingHandCursor);
     spinner->setAccessibleName(QString::fromUtf8(accessibleName));
@@ -191,9 +193,11 @@ void MainWindow::createControls(const calc::OutputVoltageUpdate& outputVoltageSt
 
     // clang-format off
     // Each row: the member that holds the control, its kind and parent, its name (the one the
-    // tests find it by, and its id in the web page), then its place, size, font, colour and text.
-    // The web edition's build reads the names, places and sizes of these rows, and the window's
-    // size above, for the web page's style (web/tools/layout_css.ts).
+    // tests find it by, and its id in the web page), then its place, size, font, colour and text,
+    // and the name screen readers call a result by. The web edition's build reads these rows, and
+    // the window's name, title and size above: the places and sizes for the web page's style, the
+    // texts written here, the names for screen readers and the spinners' ranges for the page
+    // (web/tools/layout_table.ts).
 
     // The window
     headingFrame         = bevel(this,                   "Bevel7",       {207, 12, 385, 41}, QFrame::Sunken);
@@ -207,11 +211,11 @@ void MainWindow::createControls(const calc::OutputVoltageUpdate& outputVoltageSt
 
     // The output-voltage page; the results and the boxes start as the core says
     outputVoltageFrame   = bevel(outputVoltageTab,       "Bevel1",       {487, 92, 142, 37}, QFrame::Raised);
-    outputVoltageResult  = result(outputVoltageTab,      "USORTIE",      {495, 96},  bold24,    navy,         outputVoltageStart.outputVoltage);
+    outputVoltageResult  = result(outputVoltageTab,      "USORTIE",      {495, 96},  bold24,    navy,         outputVoltageStart.outputVoltage, "Tension de sortie");
     outputVoltageCaption = label(outputVoltageTab,       "Label4",       {59, 100},  bold16,    windowText,   "- TENSION DE SORTIE OBTENUE PAR CALCULS :");
     r1Prompt             = label(outputVoltageTab,       "Label1",       {43, 44},   bold16,    windowText,   "- Sélectionnez la valeur de la résistance R1 en ohms :");
     equalsSign           = label(outputVoltageTab,       "Label2",       {637, 40},  bold19,    windowText,   "=");
-    r1Result             = result(outputVoltageTab,      "RES",          {657, 40},  bold16,    windowText,   outputVoltageStart.r1);
+    r1Result             = result(outputVoltageTab,      "RES",          {657, 40},  bold16,    windowText,   outputVoltageStart.r1,            "Résistance R1 en ohms");
     multiplierHeading    = label(outputVoltageTab,       "Label7",       {549, 24},  regular13, black,        "Multiplicateur");
     baseHeading          = label(outputVoltageTab,       "Label8",       {497, 24},  regular13, black,        "Base");
     baseBox              = entryBox(outputVoltageTab,    "RBASE1",       {489, 40, 53, 24}, bold13, black,      calc::baseTable,       outputVoltageStart.baseEntry);
@@ -228,21 +232,17 @@ void MainWindow::createControls(const calc::OutputVoltageUpdate& outputVoltageSt
     hundredths.label     = label(resistorTab,            "FR2B",         {591, 20},  bold16,    black,        resistorStart.digits.hundredths);
     voltsUnit            = label(resistorTab,            "Label36",      {619, 20},  bold16,    black,        "Volts");
     computedR1Caption    = label(resistorTab,            "Label10",      {123, 104}, bold16,    windowText,   "- RESISTANCE R1 OBTENUE PAR CALCULS :");
-    computedR1Result     = result(resistorTab,           "RES2",         {519, 96},  bold24,    navy,         resistorStart.r1);
+    computedR1Result     = result(resistorTab,           "RES2",         {519, 96},  bold24,    navy,         resistorStart.r1,                 "Résistance R1 calculée");
     //                                                                   position, size     range  start                             name for screen readers
-    volts.spinner        = spinner(resistorTab,          "FF21",         {540, 40, 16, 28}, 9,     resistorStart.positions.volts,      "Chiffre des unités");
-    tens.spinner         = spinner(resistorTab,          "FF22",         {520, 40, 16, 29}, 2,     resistorStart.positions.tens,       "Chiffre des dizaines");
-    tenths.spinner       = spinner(resistorTab,          "FF2A",         {568, 40, 16, 28}, 9,     resistorStart.positions.tenths,     "Chiffre des dixièmes");
-    hundredths.spinner   = spinner(resistorTab,          "FF2B",         {588, 40, 16, 28}, 9,     resistorStart.positions.hundredths, "Chiffre des centièmes");
+    volts.spinner        = spinner(resistorTab,          "FF21",         {540, 40, 16, 28}, 0, 9,  resistorStart.positions.volts,      "Chiffre des unités");
+    tens.spinner         = spinner(resistorTab,          "FF22",         {520, 40, 16, 29}, 0, 2,  resistorStart.positions.tens,       "Chiffre des dizaines");
+    tenths.spinner       = spinner(resistorTab,          "FF2A",         {568, 40, 16, 28}, 0, 9,  resistorStart.positions.tenths,     "Chiffre des dixièmes");
+    hundredths.spinner   = spinner(resistorTab,          "FF2B",         {588, 40, 16, 28}, 0, 9,  resistorStart.positions.hundredths, "Chiffre des centièmes");
     // clang-format on
 
-    // What screen readers call the boxes and the results: the boxes by the labels above them,
-    // the results by what they show.
+    // Screen readers call the boxes by the labels above them.
     baseHeading->setBuddy(baseBox);
     multiplierHeading->setBuddy(multiplierBox);
-    r1Result->setAccessibleName(QString::fromUtf8("Résistance R1 en ohms"));
-    outputVoltageResult->setAccessibleName(QString::fromUtf8("Tension de sortie"));
-    computedR1Result->setAccessibleName(QString::fromUtf8("Résistance R1 calculée"));
 
     pages->setCurrentWidget(resistorTab);
     // Each page's computed result takes the focus by the keyboard after the page's controls, so

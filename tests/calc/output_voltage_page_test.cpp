@@ -208,29 +208,85 @@ TEST(OutputVoltagePage, APickIsAnnouncedTypingIsNot) {
               "R1 4700 ohms, 27,95 V");
 }
 
+// The entries the boxes show once left with a text that is no entry, "z".
+std::pair<int, int> entriesOnExit(const calc::OutputVoltagePage& page) {
+    return {page.baseEntryOnExit(-1, "Base", "z").entry,
+            page.multiplierEntryOnExit(-1, "Multiplicateur", "z").entry};
+}
+
 TEST(OutputVoltagePage, LeavingABoxWithoutEntryShowsTheEntryInForce) {
     calc::OutputVoltagePage page;
-    EXPECT_EQ(page.baseEntryOnExit(-1), 0);
-    EXPECT_EQ(page.multiplierEntryOnExit(-1), 0);
+    EXPECT_EQ(entriesOnExit(page), std::pair(0, 0));
 
     page.baseChanged(base(" 47"), ",");
-    EXPECT_EQ(page.baseEntryOnExit(-1), 16);
-    EXPECT_EQ(page.multiplierEntryOnExit(-1), 0);
+    EXPECT_EQ(entriesOnExit(page), std::pair(16, 0));
 
     page.multiplierChanged(multiplier(" x 100"), ",");
-    EXPECT_EQ(page.baseEntryOnExit(-1), 16);
-    EXPECT_EQ(page.multiplierEntryOnExit(-1), 2);
+    EXPECT_EQ(entriesOnExit(page), std::pair(16, 2));
 
     // A change without an entry leaves the entry in force where it was.
     page.baseChanged(-1, ",");
-    EXPECT_EQ(page.baseEntryOnExit(-1), 16);
+    EXPECT_EQ(entriesOnExit(page), std::pair(16, 2));
 }
 
 TEST(OutputVoltagePage, LeavingABoxWithAnEntryKeepsIt) {
     calc::OutputVoltagePage page;
     page.baseChanged(base(" 47"), ",");
-    EXPECT_EQ(page.baseEntryOnExit(16), 16);
-    EXPECT_EQ(page.multiplierEntryOnExit(1), 1);
+    EXPECT_EQ(page.baseEntryOnExit(16, "Base", " 47").entry, 16);
+    EXPECT_EQ(page.multiplierEntryOnExit(1, "Multiplicateur", " x 10").entry, 1);
+}
+
+// A box left: its selected entry, the text it showed, and the entry it shows then with what
+// screen readers are told, nothing where the text stays as it was.
+struct Leaving {
+    bool base;
+    int selectedEntry;
+    const char* shownText;
+    calc::EntryOnExit expected;
+};
+
+void PrintTo(const Leaving& leaving, std::ostream* out) {
+    *out << (leaving.base ? "base " : "multiplier ") << leaving.selectedEntry << " showing \""
+         << leaving.shownText << '"';
+}
+
+class LeavingABox : public testing::TestWithParam<Leaving> {};
+
+// On a page whose entries in force are " 47" and " x 100".
+TEST_P(LeavingABox, ShowsAnEntryAndSaysSoWhereItsTextChanges) {
+    const Leaving& leaving = GetParam();
+    calc::OutputVoltagePage page;
+    page.baseChanged(base(" 47"), ",");
+    page.multiplierChanged(multiplier(" x 100"), ",");
+    const calc::EntryOnExit onExit =
+        leaving.base ? page.baseEntryOnExit(leaving.selectedEntry, "Base", leaving.shownText)
+                     : page.multiplierEntryOnExit(leaving.selectedEntry, "Multiplicateur",
+                                                  leaving.shownText);
+    EXPECT_EQ(onExit.entry, leaving.expected.entry);
+    EXPECT_EQ(onExit.announcement, leaving.expected.announcement);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LeavingABox,
+                         testing::Values(
+                             // The selected entry as it reads, in force or not: nothing is said.
+                             Leaving{true, 16, " 47", {16, ""}},
+                             Leaving{false, 1, " x 10", {1, ""}},
+                             // The selected entry typed without its blanks is shown whole again.
+                             Leaving{true, 16, "47", {16, "Base, retour à 47"}},
+                             Leaving{false, 2, "x 100 ", {2, "Multiplicateur, retour à x 100"}},
+                             // No entry selected: the entry in force is shown again.
+                             Leaving{true, -1, " 475", {16, "Base, retour à 47"}},
+                             Leaving{false, -1, "x 1000", {2, "Multiplicateur, retour à x 100"}},
+                             Leaving{true, -1, "", {16, "Base, retour à 47"}},
+                             // An index past either end of a table is none.
+                             Leaving{true, 24, " 91", {16, "Base, retour à 47"}},
+                             Leaving{false, 3, "x", {2, "Multiplicateur, retour à x 100"}}));
+
+// At start no entry is selected and the box shows its first entry: leaving it says nothing.
+TEST(OutputVoltagePage, LeavingABoxAtStartSaysNothing) {
+    const calc::OutputVoltagePage page;
+    EXPECT_EQ(page.baseEntryOnExit(-1, "Base", " 10"), (calc::EntryOnExit{0, ""}));
+    EXPECT_EQ(page.multiplierEntryOnExit(-1, "Multiplicateur", " x 1"), (calc::EntryOnExit{0, ""}));
 }
 
 }  // namespace

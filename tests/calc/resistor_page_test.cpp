@@ -76,6 +76,8 @@ TEST(ResistorPage, EverySpinnerCombination) {
                                 std::to_string(shown.tens), std::to_string(shown.volts),
                                 std::to_string(shown.tenths), std::to_string(shown.hundredths)}))
                             << "n = " << n;
+                        EXPECT_EQ(update.wantedVoltage, calc::wantedVoltageText(shown))
+                            << "n = " << n;
                     }
                 }
             }
@@ -122,6 +124,7 @@ TEST(ResistorPage, StartsAt5Volts) {
             calc::recomputeResistorPage({0, 5, 0, 0}, separator);
         EXPECT_EQ(start.positions, (DigitPositions{0, 5, 0, 0}));
         EXPECT_EQ(start.digits, (calc::Digits<std::string>{"0", "5", "0", "0"}));
+        EXPECT_EQ(start.wantedVoltage, "5,00 V");
         EXPECT_EQ(start.r1, "660,0 ohms");
         EXPECT_EQ(start.r1Hint, at5Volts.r1Hint);
         EXPECT_TRUE(start.r1Hint.ends_with('\n' + expected::realWorldRangeText(66'000, separator)));
@@ -145,6 +148,7 @@ TEST(ResistorPage, SpokenTexts) {
         << step.spokenR1Hint;
 
     const calc::ResistorPageUpdate raised = calc::recomputeResistorPage({0, 1, 2, 5}, ".");
+    EXPECT_EQ(raised.wantedVoltage, "1,26 V");
     EXPECT_EQ(raised.spokenResults, "1,26 V, R1 1.76 ohms");
     EXPECT_EQ(raised.announcement, "Minimum 1,26 V, R1 1.76 ohms");
 

@@ -115,6 +115,38 @@ private slots:
         QCOMPARE(announcer->message(), multiplied);
     }
 
+    // A box left shows its entry whole, and says so where it showed another text: one that is
+    // no entry, or an entry typed without its blank; left as its entry reads, it says nothing.
+    void leavingABoxSaysWhereItsTextChanges_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no entry") << " 475"
+                                  << "Base, retour à 47";
+        QTest::newRow("an entry without its blank") << "47"
+                                                    << "Base, retour à 47";
+        QTest::newRow("the entry as it reads") << " 47"
+                                               << "";
+    }
+
+    void leavingABoxSaysWhereItsTextChanges() {
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        driver::showPage(*window, 0);
+        auto* base = find<EntryBox>(*window, "RBASE1");
+        driver::pick(base, " 47");
+        base->setFocus(Qt::TabFocusReason);
+        base->lineEdit()->selectAll();
+        QTest::keyClicks(base->lineEdit(), typed);
+        ShowCounter counter;
+        announcer->findChild<Announcement*>()->installEventFilter(&counter);
+        find(*window, "RMULT1")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(base->currentText(), QString(" 47"));
+        QCOMPARE(counter.shows, said.isEmpty() ? 0 : 1);
+        if (!said.isEmpty()) {
+            QCOMPARE(announcer->message(), said);
+        }
+    }
+
     // Screen readers see a status bar whose notification carries the message.
     void theAnnouncerIsAStatusBarWithANotification() {
         find<Spinner>(*window, "FF2B")->stepUp();

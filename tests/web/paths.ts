@@ -4,7 +4,8 @@ import { readdirSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 
-const root = fileURLToPath(new URL("../..", import.meta.url));
+// The repository, whose sources the build reads.
+export const root = fileURLToPath(new URL("../..", import.meta.url));
 
 export const siteFolder = process.env.ZORVENT_WEB_SITE ?? join(root, "build-web/site");
 export const nativeTools = process.env.ZORVENT_WEB_NATIVE ?? join(root, "build-web/native/tests");

@@ -63,13 +63,16 @@ int yieldOutputVoltagePage(const calc::OutputVoltageUpdate& update) {
                   update.spokenOutputVoltageHint, update.announcement});
 }
 
+int yieldEntryOnExit(const calc::EntryOnExit& onExit) {
+    return yield({onExit.entry}, {onExit.announcement});
+}
+
 int yieldResistorPage(const calc::ResistorPageUpdate& update) {
     const calc::DigitPositions& at = update.positions;
     const calc::Digits<std::string>& digits = update.digits;
-    return yield(
-        {at.tens, at.volts, at.tenths, at.hundredths},
-        {digits.tens, digits.volts, digits.tenths, digits.hundredths, calc::wantedVoltageText(at),
-         update.r1, update.r1Hint, update.spokenR1Hint, update.announcement});
+    return yield({at.tens, at.volts, at.tenths, at.hundredths},
+                 {digits.tens, digits.volts, digits.tenths, digits.hundredths, update.wantedVoltage,
+                  update.r1, update.r1Hint, update.spokenR1Hint, update.announcement});
 }
 
 }  // namespace
@@ -110,12 +113,14 @@ int zorvent_multiplierChanged(int selectedEntry) {
         outputVoltageCalculation.multiplierChanged(selectedEntry, decimalSeparator));
 }
 
-int zorvent_baseEntryOnExit(int selectedEntry) {
-    return yield({outputVoltageCalculation.baseEntryOnExit(selectedEntry)});
+int zorvent_baseEntryOnExit(int selectedEntry, int boxNameLength, int shownTextLength) {
+    return yieldEntryOnExit(outputVoltageCalculation.baseEntryOnExit(
+        selectedEntry, inputText(0, boxNameLength), inputText(boxNameLength, shownTextLength)));
 }
 
-int zorvent_multiplierEntryOnExit(int selectedEntry) {
-    return yield({outputVoltageCalculation.multiplierEntryOnExit(selectedEntry)});
+int zorvent_multiplierEntryOnExit(int selectedEntry, int boxNameLength, int shownTextLength) {
+    return yieldEntryOnExit(outputVoltageCalculation.multiplierEntryOnExit(
+        selectedEntry, inputText(0, boxNameLength), inputText(boxNameLength, shownTextLength)));
 }
 
 int zorvent_resistorPageAtStart(void) {
@@ -129,11 +134,6 @@ int zorvent_recomputeResistorPage(int tens, int volts, int tenths, int hundredth
 
 int zorvent_rangeEndAnnouncement(int atMaximum) {
     return yield({}, {calc::rangeEndAnnouncement(atMaximum != 0)});
-}
-
-int zorvent_restoredEntryAnnouncement(int boxNameLength, int shownTextLength) {
-    return yield({}, {calc::restoredEntryAnnouncement(inputText(0, boxNameLength),
-                                                      inputText(boxNameLength, shownTextLength))});
 }
 
 }  // extern "C"

@@ -30,8 +30,10 @@
 //                        and of its hint in words (both empty beside "Trop forte"), and of what
 //                        screen readers are told, empty for nothing
 // baseEntryOnExit, multiplierEntryOnExit
-//                        the entry that a box shows once the focus leaves it with the given entry
-//                        selected, -1 for none
+//                        a box that the focus leaves with the given entry selected, -1 for none,
+//                        given its name and the text it shows, the two texts of the input area:
+//                        the entry it shows then, and the text of what screen readers are told,
+//                        empty where it shows the text it showed
 // resistorPageAtStart, recomputeResistorPage
 //                        the resistor page as the window opens, or after a step of the spinners
 //                        to the dialled positions: the positions of the four spinners, from the
@@ -40,22 +42,17 @@
 //                        what screen readers are told
 // rangeEndAnnouncement   what screen readers are told of a step refused at the lower end of a
 //                        spinner's range, or at the upper end when atMaximum is 1
-// restoredEntryAnnouncement
-//                        what screen readers are told of a box that shows another text once the
-//                        focus has left it: the box's name and the text it shows, the two texts
-//                        of the input area
-#define ZORVENT_CALLS(CALL)                                                        \
-    CALL(baseEntries, (void))                                                      \
-    CALL(multiplierEntries, (void))                                                \
-    CALL(outputVoltagePageAtStart, (void))                                         \
-    CALL(baseChanged, (int selectedEntry))                                         \
-    CALL(multiplierChanged, (int selectedEntry))                                   \
-    CALL(baseEntryOnExit, (int selectedEntry))                                     \
-    CALL(multiplierEntryOnExit, (int selectedEntry))                               \
-    CALL(resistorPageAtStart, (void))                                              \
-    CALL(recomputeResistorPage, (int tens, int volts, int tenths, int hundredths)) \
-    CALL(rangeEndAnnouncement, (int atMaximum))                                    \
-    CALL(restoredEntryAnnouncement, (int boxNameLength, int shownTextLength))
+#define ZORVENT_CALLS(CALL)                                                                  \
+    CALL(baseEntries, (void))                                                                \
+    CALL(multiplierEntries, (void))                                                          \
+    CALL(outputVoltagePageAtStart, (void))                                                   \
+    CALL(baseChanged, (int selectedEntry))                                                   \
+    CALL(multiplierChanged, (int selectedEntry))                                             \
+    CALL(baseEntryOnExit, (int selectedEntry, int boxNameLength, int shownTextLength))       \
+    CALL(multiplierEntryOnExit, (int selectedEntry, int boxNameLength, int shownTextLength)) \
+    CALL(resistorPageAtStart, (void))                                                        \
+    CALL(recomputeResistorPage, (int tens, int volts, int tenths, int hundredths))           \
+    CALL(rangeEndAnnouncement, (int atMaximum))
 
 #ifdef __cplusplus
 extern "C" {

@@ -10,12 +10,11 @@ const calls = {
     outputVoltagePageAtStart: 0,
     baseChanged: 1,
     multiplierChanged: 1,
-    baseEntryOnExit: 1,
-    multiplierEntryOnExit: 1,
+    baseEntryOnExit: 3,
+    multiplierEntryOnExit: 3,
     resistorPageAtStart: 0,
     recomputeResistorPage: 4,
     rangeEndAnnouncement: 1,
-    restoredEntryAnnouncement: 2,
 } as const;
 
 type Integers<N extends number, Given extends number[] = []> = Given["length"] extends N
@@ -87,6 +86,13 @@ export interface OutputVoltageUpdate {
     announcement: string;
 }
 
+// What a box shows once the focus leaves it, and what screen readers are told of it: "Base, retour
+// à 11", empty where the box shows the text it showed.
+export interface EntryOnExit {
+    entry: number;
+    announcement: string;
+}
+
 // The spinners' positions and the digits' texts, from the tens to the hundredths.
 export interface ResistorPageUpdate {
     positions: number[];
@@ -126,12 +132,18 @@ export class Core {
         return this.outputVoltagePage(this.core.multiplierChanged(selectedEntry));
     }
 
-    baseEntryOnExit(selectedEntry: number): number {
-        return this.read(this.core.baseEntryOnExit(selectedEntry)).numbers[0];
+    // A box that the focus leaves with an entry selected, -1 for none, given the name screen
+    // readers call it by and the text it shows.
+    baseEntryOnExit(selectedEntry: number, boxName: string, shownText: string): EntryOnExit {
+        const [nameLength, textLength] = this.write(boxName, shownText);
+        return this.entryOnExit(this.core.baseEntryOnExit(selectedEntry, nameLength, textLength));
     }
 
-    multiplierEntryOnExit(selectedEntry: number): number {
-        return this.read(this.core.multiplierEntryOnExit(selectedEntry)).numbers[0];
+    multiplierEntryOnExit(selectedEntry: number, boxName: string, shownText: string): EntryOnExit {
+        const [nameLength, textLength] = this.write(boxName, shownText);
+        return this.entryOnExit(
+            this.core.multiplierEntryOnExit(selectedEntry, nameLength, textLength),
+        );
     }
 
     resistorPageAtStart(): ResistorPageUpdate {
@@ -149,13 +161,6 @@ export class Core {
         return this.read(this.core.rangeEndAnnouncement(atMaximum ? 1 : 0)).texts[0];
     }
 
-    // What screen readers are told of a box, known by its name, that shows another text once the
-    // focus has left it: "Base, retour à 11".
-    restoredEntryAnnouncement(boxName: string, shownText: string): string {
-        const [nameLength, textLength] = this.write(boxName, shownText);
-        return this.read(this.core.restoredEntryAnnouncement(nameLength, textLength)).texts[0];
-    }
-
     private outputVoltagePage(length: number): OutputVoltageUpdate {
         const {
             numbers: [baseEntry, multiplierEntry],
@@ -170,6 +175,14 @@ export class Core {
             spokenOutputVoltageHint,
             announcement,
         };
+    }
+
+    private entryOnExit(length: number): EntryOnExit {
+        const {
+            numbers: [entry],
+            texts: [announcement],
+        } = this.read(length);
+        return { entry, announcement };
     }
 
     private resistorPage(length: number): ResistorPageUpdate {

@@ -2,7 +2,7 @@
 // the range a real circuit gives (its hint) under it. Each handler reads its box, calls the core
 // and writes what it returns, and what screen readers are to be told.
 import type { Announcer } from "./announcer";
-import type { Core, OutputVoltageUpdate } from "./core";
+import type { Core, EntryOnExit, OutputVoltageUpdate } from "./core";
 import { EntryBox } from "./entry_box";
 import { showText } from "./shown_text";
 
@@ -21,27 +21,29 @@ export function setUpOutputVoltagePage(core: Core, announcer: Announcer): void {
         show(update);
         announcer.announce(update.announcement);
     };
-    // A box left with a text that is no entry shows the entry in force again, and says so, naming
-    // the box by its heading.
-    const restoreEntry = (box: EntryBox, entry: number) => {
-        const shown = box.input.value;
+    // What the core is told of a box that the focus leaves: its selected entry, its name, which
+    // is its heading's, and the text it shows.
+    const leaving = (box: EntryBox) =>
+        [
+            box.selectedIndex,
+            element(box.input.getAttribute("aria-labelledby")!).textContent!,
+            box.input.value,
+        ] as const;
+    const restoreEntry = (box: EntryBox, { entry, announcement }: EntryOnExit) => {
         box.selectIndex(entry);
-        if (box.input.value !== shown) {
-            const name = element(box.input.getAttribute("aria-labelledby")!).textContent!;
-            announcer.announce(core.restoredEntryAnnouncement(name, box.input.value));
-        }
+        announcer.announce(announcement);
     };
     const baseBox: EntryBox = new EntryBox(
         element("RBASE1") as HTMLInputElement,
         core.baseEntries(),
         () => showOutputVoltage(core.baseChanged(baseBox.selectedIndex)),
-        () => restoreEntry(baseBox, core.baseEntryOnExit(baseBox.selectedIndex)),
+        () => restoreEntry(baseBox, core.baseEntryOnExit(...leaving(baseBox))),
     );
     const multiplierBox: EntryBox = new EntryBox(
         element("RMULT1") as HTMLInputElement,
         core.multiplierEntries(),
         () => showOutputVoltage(core.multiplierChanged(multiplierBox.selectedIndex)),
-        () => restoreEntry(multiplierBox, core.multiplierEntryOnExit(multiplierBox.selectedIndex)),
+        () => restoreEntry(multiplierBox, core.multiplierEntryOnExit(...leaving(multiplierBox))),
     );
     show(core.outputVoltagePageAtStart());
 }

@@ -1,6 +1,6 @@
 // The resistor page: the wanted voltage from four digit spinners, and the R1 that gives it, with
-// the standard resistors around R1 and the range a real circuit gives (its hint) under it. A step asks the core for the page and
-// writes what it returns, and what screen readers are to be told.
+// the standard resistors around R1 and the range a real circuit gives (its hint) under it. A step
+// asks the core for the page and writes what it returns, and what screen readers are to be told.
 import type { Announcer } from "./announcer";
 import type { Core, ResistorPageUpdate } from "./core";
 import { showText } from "./shown_text";

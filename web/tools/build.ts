@@ -1,7 +1,8 @@
 // Builds the site into a folder that any static host can serve as it is: the page, its style,
 // its script, the core's WebAssembly module, the schematic, the manifest, the icons and the
 // service worker. The page and its style are templates: "{{name}}" in them (in the style, within
-// a comment) stands for a file's hashed name, a text of the core or the program's places.
+// a comment) stands for a file's hashed name, a text of the core, a text of the window's layout
+// table or the program's places.
 //
 // usage: tsx tools/build.ts <core.wasm> <site folder>
 import { execFileSync } from "node:child_process";
@@ -13,7 +14,7 @@ import { build, transform } from "esbuild";
 import type { Core } from "../src/core";
 import { digits } from "../src/resistor_page";
 import { loadCore } from "./core_in_node";
-import { layoutCss } from "./layout_css";
+import { layoutCss, readLayoutTable, type LayoutTable } from "./layout_table";
 
 const web = fileURLToPath(new URL("..", import.meta.url));
 const root = resolve(web, "..");
@@ -52,23 +53,62 @@ function icon(size: number): Uint8Array {
     return execFileSync("pngquant", ["--speed", "1", "--strip", "16", "-"], { input: drawn });
 }
 
-// The template with each "{{name}}", or "/* {{name}} */", replaced by its value, turned by `escape`.
-function fillIn(
-    template: string,
-    values: Record<string, string>,
-    escape = (value: string) => value,
-): string {
+// The template with each "{{name}}", or "/* {{name}} */", replaced by its value.
+function fillIn(template: string, values: Record<string, string>): string {
     return template.replace(/\/\* \{\{([\w-]+)\}\} \*\/|\{\{([\w-]+)\}\}/g, (_, inComment, key) => {
         const name: string = inComment ?? key;
         if (!(name in values)) {
             throw new Error(`no value for {{${name}}}`);
         }
-        return escape(values[name]);
+        return values[name];
     });
 }
 
 function htmlText(text: string): string {
     return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/"/g, "&quot;");
+}
+
+function htmlTexts(texts: Record<string, string>): Record<string, string> {
+    return Object.fromEntries(Object.entries(texts).map(([key, text]) => [key, htmlText(text)]));
+}
+
+// The records together; a key in two of them fails the build.
+function merged(...records: Record<string, string>[]): Record<string, string> {
+    const all: Record<string, string> = {};
+    for (const [key, value] of records.flatMap((record) => Object.entries(record))) {
+        if (key in all) {
+            throw new Error(`two values for {{${key}}}`);
+        }
+        all[key] = value;
+    }
+    return all;
+}
+
+// The window's texts from its layout table, as the page's markup, by the key the page writes
+// each under: the window's title and a control's text (a tab's caption by its page's) by the name
+// of the window or the control; the name screen readers call a control by, and a spinner's range,
+// as "FF21-name", "FF21-minimum" and "FF21-maximum". A label's leading dash, which screen readers
+// would read out, is hidden from them. The keys of the texts shown are given apart: the page must
+// show every one.
+function windowMarkup(table: LayoutTable): { markup: Record<string, string>; shown: string[] } {
+    const markup: Record<string, string> = { [table.window.name]: htmlText(table.window.title) };
+    const shown = [table.window.name];
+    for (const { kind, name, text, accessibleName, minimum, maximum } of table.controls) {
+        if (text !== undefined) {
+            const html = htmlText(text);
+            markup[name] =
+                kind === "label" ? html.replace(/^-/, '<span aria-hidden="true">-</span>') : html;
+            shown.push(name);
+        }
+        if (accessibleName !== undefined) {
+            markup[`${name}-name`] = htmlText(accessibleName);
+        }
+        if (minimum !== undefined && maximum !== undefined) {
+            markup[`${name}-minimum`] = String(minimum);
+            markup[`${name}-maximum`] = String(maximum);
+        }
+    }
+    return { markup, shown };
 }
 
 // What the page shows before its script has run, by the id of the element that shows it, as the
@@ -94,11 +134,6 @@ function startTexts(core: Core): Record<string, string> {
         texts[digit.spinner] = String(resistorPage.positions[i]);
     });
     return texts;
-}
-
-function projectVersion(): string {
-    const cmake = readFileSync(join(root, "CMakeLists.txt"), "utf8");
-    return /project\(zorvent VERSION ([\d.]+)/.exec(cmake)![1];
 }
 
 // The service worker of a build's files (all but the worker itself): it keeps them for offline use
@@ -139,22 +174,31 @@ async function main(): Promise<void> {
     };
 
     const template = readFileSync(join(web, "site/index.html"), "utf8");
-    const style = fillIn(readFileSync(join(web, "site/style.css"), "utf8"), {
-        places: layoutCss(root, template),
+    const table = readLayoutTable(root);
+    const styleTemplate = readFileSync(join(web, "site/style.css"), "utf8");
+    const style = fillIn(styleTemplate, {
+        places: layoutCss(root, table, template, styleTemplate),
     });
     const css = await transform(style, { loader: "css", minify: true });
-    const values: Record<string, string> = {
-        ...startTexts(await loadCore(wasmPath)),
-        style: addHashed("style.css", css.code),
-        script: addHashed("app.js", await bundle("main.ts")),
-        core: addHashed("core.wasm", readFileSync(wasmPath)),
-        schematic: addHashed("schematic.svg", readFileSync(join(root, "assets/schematic.svg"))),
-        version: projectVersion(),
-    };
+    const windowTexts = windowMarkup(table);
+    const unshown = windowTexts.shown.filter((key) => !template.includes(`{{${key}}}`));
+    if (unshown.length > 0) {
+        throw new Error(`the page does not show the texts of ${unshown.join(", ")}`);
+    }
+    const values = merged(
+        windowTexts.markup,
+        htmlTexts({
+            ...startTexts(await loadCore(wasmPath)),
+            style: addHashed("style.css", css.code),
+            script: addHashed("app.js", await bundle("main.ts")),
+            core: addHashed("core.wasm", readFileSync(wasmPath)),
+            schematic: addHashed("schematic.svg", readFileSync(join(root, "assets/schematic.svg"))),
+        }),
+    );
     files.set("icon-192.png", icon(192));
     files.set("icon-512.png", icon(512));
     files.set("manifest.webmanifest", readFileSync(join(web, "site/manifest.webmanifest"), "utf8"));
-    files.set("index.html", fillIn(template, values, htmlText));
+    files.set("index.html", fillIn(template, values));
 
     const { build, script } = await buildServiceWorker(files);
     files.set("sw.js", script);

@@ -210,4 +210,31 @@ describe("the live region", () => {
         }
         await page.context().close();
     });
+
+    // The core has nothing to say while the user types a text that is no entry: the region keeps
+    // what it said, so that a screen reader hears nothing new, not even an empty message.
+    test("is left as it is while the user types a text that is no entry", async () => {
+        const page = await site.openPage();
+        await page.click("#OngletF-tab");
+        await page.evaluate(() => {
+            const region = document.getElementById("announcements")!;
+            const said: string[] = [];
+            Object.assign(window, { said });
+            new MutationObserver(() => said.push(region.textContent!.trim())).observe(region, {
+                childList: true,
+                subtree: true,
+                characterData: true,
+            });
+        });
+        await page.focus("#RBASE1");
+        await page.keyboard.press("ArrowDown");
+        await page.keyboard.press("Backspace");
+        assert.equal(await page.inputValue("#RBASE1"), " 1");
+        await page.keyboard.press("Tab");
+        assert.deepEqual(await page.evaluate("window.said"), [
+            "R1 11 ohms, 1,31 V",
+            "Base, retour à 11",
+        ]);
+        await page.context().close();
+    });
 });

@@ -184,14 +184,16 @@ describe("with a mouse and room for the window", () => {
         ],
     };
 
-    // A result's hint lies under it, within the page, R1's seven lines at their longest included;
-    // the credits stand below the page.
+    // A result's hint lies under it, from its caption's left, within the page, R1's seven lines
+    // at their longest included; the credits stand below the page.
     async function checkHintWithinItsPage(page: Page, shown: keyof typeof pages) {
         const hint = await box(page, shown === "OngletC" ? "RES2-hint" : "USORTIE-hint");
         const result = await box(page, shown === "OngletC" ? "RES2" : "USORTIE");
+        const caption = await box(page, shown === "OngletC" ? "Label10" : "Label4");
         const frame = await box(page, shown);
         const credits = await box(page, "Label3");
         assert.ok(hint.y >= result.y + result.height, "the hint is not under its result");
+        assert.equal(hint.x, caption.x, "the hint is not at its caption's left");
         assert.ok(
             hint.y + hint.height <= frame.y + frame.height,
             "the hint spills out of its page",

@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { join } from "node:path";
 import { describe, test } from "node:test";
-import { Core, type CoreExports } from "../../../web/src/core";
+import { Core, type CoreExports, type EntryOnExit } from "../../../web/src/core";
 import { coreExports } from "../../../web/tools/core_in_node";
 import { expectedTexts } from "../expected";
 import { nativeTools, siteFile } from "../paths";
@@ -20,10 +20,16 @@ function input(text: string): string {
 
 // The calls, the same for both builds: the entries of the lists, both pages at start, every R1
 // composed by a pick of a multiplier and then of a base, changes without an entry, leaving the
-// boxes, the resistor page for every position of the four spinners, the ends of a spinner, and a
-// box that shows its entry again, with a name and a text of more than one byte a character.
+// boxes with and without an entry, showing their entries' texts or others, with a name and a text
+// of more than one byte a character, the resistor page for every position of the four spinners,
+// and the ends of a spinner.
 function calls(baseEntries: number, multiplierEntries: number): string[] {
     const byteLength = (text: string) => new TextEncoder().encode(text).length;
+    // A box left with the entry selected, named and showing a text, its texts written first.
+    const leaving = (box: string, selectedEntry: number, name: string, shown: string) => [
+        input(name + shown),
+        `${box}EntryOnExit ${selectedEntry} ${byteLength(name)} ${byteLength(shown)}`,
+    ];
     const list: string[] = [];
     list.push(
         "baseEntries",
@@ -40,9 +46,11 @@ function calls(baseEntries: number, multiplierEntries: number): string[] {
             "baseChanged -1",
             `baseChanged ${baseEntries}`,
             `multiplierChanged ${multiplierEntries}`,
-            "baseEntryOnExit -1",
-            "multiplierEntryOnExit -1",
-            "baseEntryOnExit 3",
+            ...leaving("base", -1, "Base", " 4"),
+            ...leaving("multiplier", -1, "Multiplicateur", "x"),
+            ...leaving("base", 3, "Base", " 13"),
+            ...leaving("base", 3, "Base", "13"),
+            ...leaving("multiplier", -1, "Entrée", "à"),
         );
     }
     for (let n = 0; n <= 2999; ++n) {
@@ -50,16 +58,6 @@ function calls(baseEntries: number, multiplierEntries: number): string[] {
         list.push(`recomputeResistorPage ${digits.join(" ")}`);
     }
     list.push("rangeEndAnnouncement 0", "rangeEndAnnouncement 1");
-    for (const [name, shown] of [
-        ["Base", " 11"],
-        ["Multiplicateur", " x 100"],
-        ["Entrée", "à"],
-    ]) {
-        list.push(
-            input(name + shown),
-            `restoredEntryAnnouncement ${byteLength(name)} ${byteLength(shown)}`,
-        );
-    }
     return list;
 }
 
@@ -164,10 +162,19 @@ describe("the WebAssembly core's texts", async () => {
         }
         assert.equal(core.rangeEndAnnouncement(false), "Déjà au minimum");
         assert.equal(core.rangeEndAnnouncement(true), "Déjà au maximum");
-        assert.equal(core.restoredEntryAnnouncement("Base", " 11"), "Base, retour à 11");
-        assert.equal(
-            core.restoredEntryAnnouncement("Multiplicateur", " x 100"),
-            "Multiplicateur, retour à x 100",
-        );
+        // The last picks were " 91" and " x 100": a box left shows its entry whole again, and
+        // says so where it showed another text.
+        const leavings: [boolean, number, string, EntryOnExit][] = [
+            [true, -1, " 9", { entry: 23, announcement: "Base, retour à 91" }],
+            [true, 10, "27", { entry: 10, announcement: "Base, retour à 27" }],
+            [false, -1, "x", { entry: 2, announcement: "Multiplicateur, retour à x 100" }],
+            [false, 1, " x 10", { entry: 1, announcement: "" }],
+        ];
+        for (const [base, selectedEntry, shown, onExit] of leavings) {
+            const left = base
+                ? core.baseEntryOnExit(selectedEntry, "Base", shown)
+                : core.multiplierEntryOnExit(selectedEntry, "Multiplicateur", shown);
+            assert.deepEqual(left, onExit, `${base ? "base" : "multiplier"} showing "${shown}"`);
+        }
     });
 });
