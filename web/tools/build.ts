@@ -88,8 +88,9 @@ function merged(...records: Record<string, string>[]): Record<string, string> {
 // each under: the window's title and a control's text (a tab's caption by its page's) by the name
 // of the window or the control; the name screen readers call a control by, and a spinner's range,
 // as "FF21-name", "FF21-minimum" and "FF21-maximum". A label's leading dash, which screen readers
-// would read out, is hidden from them. The keys of the texts shown are given apart: the page must
-// show every one.
+// would read out, is hidden from them, and its closing colon stays on the line of the word before
+// it where a narrow page wraps the label. The keys of the texts shown are given apart: the page
+// must show every one.
 function windowMarkup(table: LayoutTable): { markup: Record<string, string>; shown: string[] } {
     const markup: Record<string, string> = { [table.window.name]: htmlText(table.window.title) };
     const shown = [table.window.name];
@@ -97,7 +98,11 @@ function windowMarkup(table: LayoutTable): { markup: Record<string, string>; sho
         if (text !== undefined) {
             const html = htmlText(text);
             markup[name] =
-                kind === "label" ? html.replace(/^-/, '<span aria-hidden="true">-</span>') : html;
+                kind === "label"
+                    ? html
+                          .replace(/^-/, '<span aria-hidden="true">-</span>')
+                          .replace(/\S+ :$/, '<span class="unbroken">$&</span>')
+                    : html;
             shown.push(name);
         }
         if (accessibleName !== undefined) {

@@ -72,6 +72,43 @@ async function checkInView(page: Page, shown: keyof typeof pages) {
         assert.ok(w > 0 && height > 0, `${id} is empty`);
     }
     assert.ok(sideways <= 0, `the page scrolls ${sideways} px sideways`);
+    assert.deepEqual(
+        await labelsWithColonAlone(page),
+        [],
+        "labels whose colon wraps onto a line alone",
+    );
+}
+
+// The labels shown whose closing colon stands on a line of its own, apart from the word before.
+// (No function is named within the page's script: the test's compiler would wrap it in a helper
+// that the page does not have.)
+function labelsWithColonAlone(page: Page): Promise<string[]> {
+    return page.evaluate(() => {
+        const alone: string[] = [];
+        for (const label of document.querySelectorAll<HTMLElement>("p[id^='Label']")) {
+            if (label.offsetParent === null || !label.textContent!.endsWith(" :")) {
+                continue;
+            }
+            const walker = document.createTreeWalker(label, NodeFilter.SHOW_TEXT);
+            const characters: [Node, number][] = [];
+            for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+                for (let i = 0; i < node.textContent!.length; i++) {
+                    characters.push([node, i]);
+                }
+            }
+            // The colon, and the last letter of the word before it.
+            const tops = [characters.at(-1)!, characters.at(-3)!].map(([node, offset]) => {
+                const range = document.createRange();
+                range.setStart(node, offset);
+                range.setEnd(node, offset + 1);
+                return range.getBoundingClientRect().top;
+            });
+            if (tops[0] !== tops[1]) {
+                alone.push(label.id);
+            }
+        }
+        return alone;
+    });
 }
 
 describe("in one column", () => {
