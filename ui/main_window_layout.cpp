@@ -141,8 +141,8 @@ SvgPicture* picture(QWidget* parent, const char* name, QPoint position, const ch
 
 // The mouse pointer is the hand over the tabs; the pages keep the arrow.
 PageControl* pageControl(QWidget* parent, const char* name, QRect geometry, int tabWidth,
-                         const QFont& tabFont, const QColor& tabColour) {
-    auto* pageControl = named(new PageControl(tabWidth, parent), name);
+                         int tabGap, const QFont& tabFont, const QColor& tabColour) {
+    auto* pageControl = named(new PageControl(tabWidth, tabGap, parent), name);
     pageControl->setGeometry(geometry);
     pageControl->setFont(tabFont);
     recolour(pageControl, {QPalette::ButtonText}, tabColour);
@@ -205,7 +205,7 @@ void MainWindow::createControls(const calc::OutputVoltageUpdate& outputVoltageSt
     calculationCredit    = label(this,                   "Label11",      {676, 540}, regular11, windowText,   "Calcul de LM317");
     schematic            = picture(this,                 "Image1",       {33, 68}, ":/schematic.svg");
     programCredit        = label(this,                   "Label3",       {12, 540},  regular11, windowText,   "ZORVENT " ZORVENT_VERSION);
-    pages                = pageControl(this,             "PageControl1", {15, 328, 767, 185}, 380, boldItalic24, black);
+    pages                = pageControl(this,             "PageControl1", {15, 328, 767, 185}, 380, 4, boldItalic24, black);
     outputVoltageTab     = page(pages,                   "OngletF",      "--  Tension de sortie  --", "Tension de sortie");
     resistorTab          = page(pages,                   "OngletC",      "--  Résistance R1  --",     "Résistance R1");
 

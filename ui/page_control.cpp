@@ -12,7 +12,8 @@ namespace {
 
 class ButtonTabBar : public QTabBar {
 public:
-    ButtonTabBar(int tabWidth, QWidget* parent) : QTabBar(parent), tabWidth(tabWidth) {
+    ButtonTabBar(int tabWidth, int tabGap, QWidget* parent)
+        : QTabBar(parent), tabWidth(tabWidth), tabGap(tabGap) {
         setDrawBase(false);
         setExpanding(false);
         setUsesScrollButtons(false);
@@ -25,7 +26,7 @@ public:
 protected:
     QSize tabSizeHint(int index) const override {
         // The gap keeps two neighbouring buttons apart.
-        const int gap = index + 1 < count() ? buttonGap : 0;
+        const int gap = index + 1 < count() ? tabGap : 0;
         return {tabWidth + gap, fontMetrics().height() + 2 * textMargin};
     }
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
@@ -54,15 +55,15 @@ protected:
     }
 
 private:
-    static constexpr int buttonGap = 4;
     static constexpr int textMargin = 5;
     int tabWidth;
+    int tabGap;
 };
 
 }  // namespace
 
-PageControl::PageControl(int tabWidth, QWidget* parent) : QTabWidget(parent) {
-    setTabBar(new ButtonTabBar(tabWidth, this));
+PageControl::PageControl(int tabWidth, int tabGap, QWidget* parent) : QTabWidget(parent) {
+    setTabBar(new ButtonTabBar(tabWidth, tabGap, this));
     setDocumentMode(true);
     connect(this, &QTabWidget::currentChanged, this, &PageControl::forgetPagesBehind);
 }

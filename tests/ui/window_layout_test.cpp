@@ -233,6 +233,8 @@ private slots:
         QVERIFY(tabs->tabRect(0).width() >= 380);
         QVERIFY(tabs->tabRect(1).width() >= 380);
         QVERIFY(tabs->tabRect(1).right() < pages->width());
+        // The second tab's button starts 4 px after the first one's 380.
+        QCOMPARE(tabs->tabRect(1).left() - tabs->tabRect(0).left(), 384);
         QCOMPARE(pages->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(pages->widget(0)->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(pages->widget(1)->cursor().shape(), Qt::ArrowCursor);

@@ -1,9 +1,9 @@
 // The window's layout table in ui/main_window_layout.cpp, which the program is built from, as the
 // web page's build reads it: the window's name, title and size; each control's kind and name, its
 // left and top within the window or its page, the width and height of those the table sizes (a
-// box's for the box with its button, a picture's from its SVG) and the width of the tabs; and the
-// texts it gives them: a label's text, a tab's caption, the name screen readers call a control by
-// and a spinner's range. The table's rows are read as they are written, one a line:
+// box's for the box with its button, a picture's from its SVG), the width of the tabs and the gap
+// between two; and the texts it gives them: a label's text, a tab's caption, the name screen
+// readers call a control by and a spinner's range. The table's rows are read as they are written, one a line:
 //
 //   member = kind(parent, "Name", argument, ...);
 //
@@ -31,8 +31,9 @@ export interface Control {
     // A spinner's range.
     minimum?: number;
     maximum?: number;
-    // The width of a page control's tabs.
+    // The width of a page control's tabs, and the gap between two of them.
     tabWidth?: number;
+    tabGap?: number;
     // A picture's SVG file, in assets/.
     svg?: string;
 }
@@ -48,7 +49,7 @@ const parameters: Record<string, string[]> = {
     label: ["place", "font", "colour", "text"],
     result: ["place", "font", "colour", "text", "accessibleName"],
     picture: ["place", "svg"],
-    pageControl: ["place", "tabWidth", "tabFont", "tabColour"],
+    pageControl: ["place", "tabWidth", "tabGap", "tabFont", "tabColour"],
     page: ["text", "accessibleName"],
     entryBox: ["place", "font", "colour", "table", "shownEntry"],
     spinner: ["place", "minimum", "maximum", "position", "accessibleName"],
@@ -114,6 +115,7 @@ function argumentReaders(version: string): Record<string, (written: string) => u
     return {
         place: placeOf,
         tabWidth: integerOf,
+        tabGap: integerOf,
         minimum: integerOf,
         maximum: integerOf,
         text,
@@ -203,7 +205,7 @@ function rulesOf(root: string, table: LayoutTable): Rule[] {
         },
     ];
     // Pages have no place of their own.
-    for (const { kind, name, place, svg, tabWidth } of table.controls) {
+    for (const { kind, name, place, svg, tabWidth, tabGap } of table.controls) {
         if (!place) {
             continue;
         }
@@ -215,6 +217,9 @@ function rulesOf(root: string, table: LayoutTable): Rule[] {
         rules.push({ id, control: name, selector: `#${id}`, declarations });
         if (tabWidth !== undefined) {
             rules.push({ id, selector: `#${id} [role="tab"]`, declarations: { width: tabWidth } });
+        }
+        if (tabGap !== undefined) {
+            rules.push({ id, selector: `#${id} [role="tablist"]`, declarations: { gap: tabGap } });
         }
     }
     return rules;

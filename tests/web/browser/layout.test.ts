@@ -164,6 +164,8 @@ describe("with a mouse and room for the window", () => {
         ["Label5", 224, 20],
         ["Image1", 33, 68],
         ["PageControl1", 15, 328],
+        ["OngletF-tab", 15, 328],
+        ["OngletC-tab", 399, 328],
         ["Label3", 12, 624],
         ["Label11", 676, 624],
     ];

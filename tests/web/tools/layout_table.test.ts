@@ -89,6 +89,7 @@ describe("the layout table", () => {
                 name: "PageControl1",
                 place: { left: 15, top: 328, width: 767, height: 185 },
                 tabWidth: 380,
+                tabGap: 4,
             },
             { kind: "picture", name: "Image1", place: { left: 33, top: 68 }, svg: "schematic.svg" },
             {
