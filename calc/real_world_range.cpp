@@ -17,6 +17,20 @@ constexpr std::int64_t highestAdjustCurrent = 100;
 // The fixed resistor from the output to the adjust pin, in hundredths of an ohm.
 constexpr std::int64_t fixedResistor = 22'000;
 
+// The least current out of the regulator for which the data sheets give the reference's limits,
+// and the least voltage across it, in hundredths of a milliampere and of a volt.
+constexpr std::int64_t leastRegulatorCurrent = 1'000;
+constexpr std::int64_t leastHeadroom = 300;
+
+// "4,72 à 5,35 V"
+void appendVoltageRange(std::string& text, std::int64_t lowest, std::int64_t highest,
+                        std::string_view decimalSeparator) {
+    text += hundredthsText(lowest, decimalSeparator);
+    text += " à ";
+    text += hundredthsText(highest, decimalSeparator);
+    text += " V";
+}
+
 }  // namespace
 
 // With R1 = r / 100 ohms and a tolerance t = p / 100, worked in integers, exactly:
@@ -42,6 +56,16 @@ VoltageRange realWorldRange(std::int64_t r1Hundredths, int tolerancePercent) {
     return {lowNumerator / lowDenominator, (highNumerator + highDenominator - 1) / highDenominator};
 }
 
+// The 220 ohms carry at least 1,20 V over 220 (1 + t) ohms: 120 / (220 (100 + p)) A, which is
+// 120 × 10^7 / (22 000 (100 + p)) hundredths of a milliampere with the volts and the ohms in
+// hundredths. The load is 10 mA less that, rounded up: 10 mA less the current rounded down.
+SupplyNeeds supplyNeeds(std::int64_t r1Hundredths, int tolerancePercent) {
+    const std::int64_t leastDividerCurrent =
+        lowestReference * 10'000'000 / (fixedResistor * (100 + tolerancePercent));
+    return {leastRegulatorCurrent - leastDividerCurrent,
+            realWorldRange(r1Hundredths, tolerancePercent).highest + leastHeadroom};
+}
+
 std::string realWorldRangeText(std::int64_t r1Hundredths, std::string_view decimalSeparator) {
     std::string text = "Montage réel (Vréf ";
     text += hundredthsText(lowestReference, decimalSeparator);
@@ -55,10 +79,20 @@ std::string realWorldRangeText(std::int64_t r1Hundredths, std::string_view decim
         text += "\nRésistances à ";
         text += integerText(tolerance);
         text += " % : ";
-        text += hundredthsText(range.lowest, decimalSeparator);
+        appendVoltageRange(text, range.lowest, range.highest, decimalSeparator);
+        const SupplyNeeds needs = supplyNeeds(r1Hundredths, tolerance);
+        text += "\nÀ prévoir : charge ≥ ";
+        text += hundredthsText(needs.leastLoad, decimalSeparator);
+        text += " mA, entrée ";
+        text += hundredthsText(needs.leastInput, decimalSeparator);
         text += " à ";
-        text += hundredthsText(range.highest, decimalSeparator);
+        text += integerText(mostInput / 100);
         text += " V";
+        if (needs.leastInput > schematicInput) {
+            text += " (au-delà des ";
+            text += integerText(schematicInput / 100);
+            text += " V du schéma)";
+        }
     }
     return text;
 }

@@ -268,7 +268,9 @@ std::string spokenText(std::string_view text) {
         {"−", "moins "},
         {" %", " pour cent"},
         {" ≤ ", " au plus "},
+        {" ≥ ", " au moins "},
         {" µA", " microampères"},
+        {" mA", " milliampères"},
         {"Vréf", "tension de référence"},
         {"Iadj", "courant d'ajustement"},
     };

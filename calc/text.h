@@ -19,9 +19,9 @@ std::string integerText(long long value);
 std::string hundredthsText(long long hundredths, std::string_view decimalSeparator);
 
 // A text of the window as a speech synthesiser should get it: the signs it would spell out
-// ("oméga", "flèche vers la droite", "deux points", "inférieur ou égal", "mu") in words or as
-// pauses, the data sheets' symbols (Vréf, Iadj) as what they stand for, each line ended as a
-// sentence.
+// ("oméga", "flèche vers la droite", "deux points", "inférieur ou égal", "mu") and the units it
+// would spell letter by letter (mA) in words or as pauses, the data sheets' symbols (Vréf, Iadj)
+// as what they stand for, each line ended as a sentence.
 std::string spokenText(std::string_view text);
 
 }  // namespace calc

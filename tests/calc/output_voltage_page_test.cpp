@@ -120,7 +120,9 @@ TEST(OutputVoltagePage, TooHighExactlyFrom5100Ohms) {
     EXPECT_EQ(highest.outputVoltageHint,
               "Montage réel (Vréf 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n"
               "Résistances à 1 % : 26,32 à 30,11 V\n"
-              "Résistances à 5 % : 24,39 à 32,49 V");
+              "À prévoir : charge ≥ 4,60 mA, entrée 33,11 à 40 V\n"
+              "Résistances à 5 % : 24,39 à 32,49 V\n"
+              "À prévoir : charge ≥ 4,81 mA, entrée 35,49 à 40 V (au-delà des 35 V du schéma)");
     for (const auto& [tooHigh, r1] : {std::pair{" 51", "5100"}, {" 91", "9100"}}) {
         const calc::OutputVoltageUpdate update = page.baseChanged(base(tooHigh), ",");
         EXPECT_EQ(resultsOf(update), (Results{r1, "Trop forte"}));
@@ -193,7 +195,9 @@ TEST(OutputVoltagePage, StartsAtTheFirstEntries) {
     EXPECT_EQ(calc::OutputVoltagePage().start(".").outputVoltageHint,
               "Montage réel (Vréf 1.20 à 1.30 V, Iadj ≤ 100 µA) :\n"
               "Résistances à 1 % : 1.25 à 1.37 V\n"
-              "Résistances à 5 % : 1.24 à 1.37 V");
+              "À prévoir : charge ≥ 4.60 mA, entrée 4.37 à 40 V\n"
+              "Résistances à 5 % : 1.24 à 1.37 V\n"
+              "À prévoir : charge ≥ 4.81 mA, entrée 4.37 à 40 V");
 }
 
 // A pick is said at once, the results alone, without the range; a change without an entry only

@@ -143,8 +143,9 @@ TEST(ResistorPage, SpokenTexts) {
     EXPECT_EQ(step.spokenR1Hint, calc::spokenText(step.r1Hint));
     EXPECT_TRUE(step.spokenR1Hint.ends_with(
         ". Montage réel, tension de référence 1,20 à 1,30 V, courant d'ajustement au plus 100 "
-        "microampères, Résistances à 1 pour cent, 5,66 à 6,43 V. Résistances à 5 pour cent, "
-        "5,32 à 6,85 V"))
+        "microampères, Résistances à 1 pour cent, 5,66 à 6,43 V. À prévoir, charge au moins "
+        "4,60 milliampères, entrée 9,43 à 40 V. Résistances à 5 pour cent, 5,32 à 6,85 V. "
+        "À prévoir, charge au moins 4,81 milliampères, entrée 9,85 à 40 V"))
         << step.spokenR1Hint;
 
     const calc::ResistorPageUpdate raised = calc::recomputeResistorPage({0, 1, 2, 5}, ".");

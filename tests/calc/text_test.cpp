@@ -106,7 +106,7 @@ TEST(SpokenText, LeavesNoSignInAnyHint) {
             calc::recomputeResistorPage({n / 1000, n / 100 % 10, n / 10 % 10, n % 10}, ",");
         const std::string& spoken = update.spokenR1Hint;
         for (const char* sign :
-             {"Ω", "→", "+", "−", "%", "(", ")", ":", "\n", "≤", "µ", "Vréf", "Iadj"}) {
+             {"Ω", "→", "+", "−", "%", "(", ")", ":", "\n", "≤", "≥", "µ", "mA", "Vréf", "Iadj"}) {
             EXPECT_EQ(spoken.find(sign), std::string::npos) << sign << " in " << spoken;
         }
     }
@@ -115,10 +115,17 @@ TEST(SpokenText, LeavesNoSignInAnyHint) {
 TEST(SpokenText, SaysTheSignsOfTheRealWorldRange) {
     EXPECT_EQ(calc::spokenText("Montage réel (Vréf 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n"
                                "Résistances à 1 % : 4,72 à 5,35 V\n"
-                               "Résistances à 5 % : 4,45 à 5,68 V"),
+                               "À prévoir : charge ≥ 4,60 mA, entrée 8,35 à 40 V\n"
+                               "Résistances à 5 % : 24,20 à 32,57 V\n"
+                               "À prévoir : charge ≥ 4,81 mA, entrée 35,57 à 40 V (au-delà des "
+                               "35 V du schéma)"),
               "Montage réel, tension de référence 1,20 à 1,30 V, courant d'ajustement au plus 100 "
               "microampères, "
-              "Résistances à 1 pour cent, 4,72 à 5,35 V. Résistances à 5 pour cent, 4,45 à 5,68 V");
+              "Résistances à 1 pour cent, 4,72 à 5,35 V. "
+              "À prévoir, charge au moins 4,60 milliampères, entrée 8,35 à 40 V. "
+              "Résistances à 5 pour cent, 24,20 à 32,57 V. "
+              "À prévoir, charge au moins 4,81 milliampères, entrée 35,57 à 40 V, au-delà des 35 V "
+              "du schéma");
 }
 
 TEST(HundredthsText, IsTwoDecimalsAfterTheSeparator) {

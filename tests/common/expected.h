@@ -105,15 +105,38 @@ inline Range realWorldRange(long long r1Hundredths, int tolerancePercent) {
     return {(lowest * Fraction(100)).floor(), (highest * Fraction(100)).ceil()};
 }
 
-// The lines that give those ranges, at 1 % and at 5 %, after the assumptions they rest on.
+// What a supply built with R1 needs for that range to hold: the load beyond its divider that
+// brings the regulator's current to 10 mA when the 220 ohms, at the top of the tolerance, carry
+// the least reference, in hundredths of a milliampere rounded up; and the least input, 3 V above
+// the range's high end, in hundredths of a volt.
+struct Needs {
+    long long leastLoad;
+    long long leastInput;
+};
+inline Needs supplyNeeds(long long r1Hundredths, int tolerancePercent) {
+    const Fraction t(tolerancePercent, 100);
+    const Fraction dividerCurrent = Fraction(120, 100) / (Fraction(220) * (Fraction(1) + t));
+    const Fraction load = Fraction(10, 1000) - dividerCurrent;
+    return {(load * Fraction(100'000)).ceil(),
+            realWorldRange(r1Hundredths, tolerancePercent).highest + 300};
+}
+
+// The lines that give those ranges, at 1 % and at 5 %, after the assumptions they rest on, each
+// followed by what the supply needs; an input above the schematic's 35 V is said so.
 inline std::string realWorldRangeText(long long r1Hundredths, const std::string& separator) {
     std::string text = "Montage réel (Vréf " + hundredthsText(120, separator) + " à " +
                        hundredthsText(130, separator) + " V, Iadj ≤ 100 µA) :";
     for (const int tolerance : {1, 5}) {
         const Range range = realWorldRange(r1Hundredths, tolerance);
+        const Needs needs = supplyNeeds(r1Hundredths, tolerance);
         text += "\nRésistances à " + std::to_string(tolerance) +
                 " % : " + hundredthsText(range.lowest, separator) + " à " +
                 hundredthsText(range.highest, separator) + " V";
+        text += "\nÀ prévoir : charge ≥ " + hundredthsText(needs.leastLoad, separator) +
+                " mA, entrée " + hundredthsText(needs.leastInput, separator) + " à 40 V";
+        if (needs.leastInput > 3500) {
+            text += " (au-delà des 35 V du schéma)";
+        }
     }
     return text;
 }

@@ -57,10 +57,16 @@ def find(app, role, name):
 
 def real_world_range(at_1_percent, at_5_percent):
     """The range a real circuit gives, as screen readers read it, from its two ranges of
-    voltages."""
+    voltages, each followed by what the supply needs: the load, and the input from 3 V above the
+    range's high end."""
+    def needs(voltages, load):
+        hundredths = round(float(voltages.split(" à ")[1].replace(",", ".")) * 100) + 300
+        return (f"À prévoir, charge au moins {load} milliampères, "
+                f"entrée {hundredths // 100},{hundredths % 100:02} à 40 V")
     return ("Montage réel, tension de référence 1,20 à 1,30 V, courant d'ajustement au plus "
             f"100 microampères, Résistances à 1 pour cent, {at_1_percent} V. "
-            f"Résistances à 5 pour cent, {at_5_percent} V")
+            f"{needs(at_1_percent, '4,60')}. "
+            f"Résistances à 5 pour cent, {at_5_percent} V. {needs(at_5_percent, '4,81')}")
 
 
 def click(env, display, node, quarter=2):

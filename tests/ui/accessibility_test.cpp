@@ -169,8 +169,9 @@ private slots:
         QTest::addColumn<QString>("description");
         const QString range = QString::fromUtf8(
             "Montage réel, tension de référence %1 à %2 V, courant d'ajustement au plus 100 "
-            "microampères, Résistances à 1 pour cent, %3 à %4 V. Résistances à 5 pour cent, %5 à "
-            "%6 V");
+            "microampères, Résistances à 1 pour cent, %3 à %4 V. À prévoir, charge au moins %7 "
+            "milliampères, entrée %8 à 40 V. Résistances à 5 pour cent, %5 à %6 V. À prévoir, "
+            "charge au moins %9 milliampères, entrée %10 à 40 V");
         const auto volts = [](const char* text) { return regional(text); };
         QTest::newRow("RES2")
             << 1 << "FF2B"
@@ -180,13 +181,19 @@ private slots:
                    "Valeurs E24 voisines, 620 ohms, %1 V. 680 ohms, %2 V. En série, "
                    "560 ohms plus 100 ohms, %3 V, écart plus %4 pour cent. ")
                        .arg(volts("4,77"), volts("5,11"), volts("5,00"), volts("0,00")) +
-                   range.arg(volts("1,20"), volts("1,30"), volts("4,72"), volts("5,35"),
-                             volts("4,45"), volts("5,68"));
+                   range
+                       .arg(volts("1,20"), volts("1,30"), volts("4,72"), volts("5,35"),
+                            volts("4,45"), volts("5,68"), volts("4,60"), volts("8,35"),
+                            volts("4,81"))
+                       .arg(volts("8,68"));
         QTest::newRow("USORTIE") << 0 << "RBASE1"
                                  << "USORTIE"
                                  << "1,31 V"
-                                 << range.arg(volts("1,20"), volts("1,30"), volts("1,25"),
-                                              volts("1,37"), volts("1,24"), volts("1,37"));
+                                 << range
+                                        .arg(volts("1,20"), volts("1,30"), volts("1,25"),
+                                             volts("1,37"), volts("1,24"), volts("1,37"),
+                                             volts("4,60"), volts("4,37"), volts("4,81"))
+                                        .arg(volts("4,37"));
     }
 
     void aResultIsReachedByTabWithItsHint() {

@@ -82,19 +82,26 @@ private slots:
     void hintFollowsThePicks_data() {
         QTest::addColumn<QStringList>("picks");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("10 ohms at start")
-            << QStringList{}
-            << "Montage réel (Vréf 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n"
-               "Résistances à 1 % : 1,25 à 1,37 V\nRésistances à 5 % : 1,24 à 1,37 V";
+        QTest::newRow("10 ohms at start") << QStringList{}
+                                          << "Montage réel (Vréf 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n"
+                                             "Résistances à 1 % : 1,25 à 1,37 V\n"
+                                             "À prévoir : charge ≥ 4,60 mA, entrée 4,37 à 40 V\n"
+                                             "Résistances à 5 % : 1,24 à 1,37 V\n"
+                                             "À prévoir : charge ≥ 4,81 mA, entrée 4,37 à 40 V";
         QTest::newRow("330 ohms") << QStringList{"RBASE1| 33", "RMULT1| x 10"}
                                   << "Montage réel (Vréf 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n"
                                      "Résistances à 1 % : 2,96 à 3,33 V\n"
-                                     "Résistances à 5 % : 2,82 à 3,49 V";
+                                     "À prévoir : charge ≥ 4,60 mA, entrée 6,33 à 40 V\n"
+                                     "Résistances à 5 % : 2,82 à 3,49 V\n"
+                                     "À prévoir : charge ≥ 4,81 mA, entrée 6,49 à 40 V";
         QTest::newRow("too high") << QStringList{"RMULT1| x 100", "RBASE1| 51"} << "";
         QTest::newRow("too high, then back")
             << QStringList{"RMULT1| x 100", "RBASE1| 51", "RMULT1| x 1"}
             << "Montage réel (Vréf 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n"
-               "Résistances à 1 % : 1,47 à 1,62 V\nRésistances à 5 % : 1,45 à 1,64 V";
+               "Résistances à 1 % : 1,47 à 1,62 V\n"
+               "À prévoir : charge ≥ 4,60 mA, entrée 4,62 à 40 V\n"
+               "Résistances à 5 % : 1,45 à 1,64 V\n"
+               "À prévoir : charge ≥ 4,81 mA, entrée 4,64 à 40 V";
     }
 
     void hintFollowsThePicks() {

@@ -89,19 +89,27 @@ private slots:
             << "Valeurs E24 voisines :\n620 Ω → 4,77 V\n680 Ω → 5,11 V\n"
                "En série : 560 Ω + 100 Ω → 5,00 V (écart +0,00 %)"
                "\nMontage réel (Vréf 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n"
-               "Résistances à 1 % : 4,72 à 5,35 V\nRésistances à 5 % : 4,45 à 5,68 V";
-        QTest::newRow("07,21 V")
-            << QStringList{"v+", "v+", "t+", "t+", "h+"}
-            << "Valeurs E24 voisines :\n1 kΩ → 6,93 V\n1,1 kΩ → 7,50 V\n"
-               "En série : 750 Ω + 300 Ω → 7,22 V (écart +0,10 %)"
-               "\nMontage réel (Vréf 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n"
-               "Résistances à 1 % : 6,80 à 7,73 V\nRésistances à 5 % : 6,37 à 8,27 V";
+               "Résistances à 1 % : 4,72 à 5,35 V\n"
+               "À prévoir : charge ≥ 4,60 mA, entrée 8,35 à 40 V\n"
+               "Résistances à 5 % : 4,45 à 5,68 V\n"
+               "À prévoir : charge ≥ 4,81 mA, entrée 8,68 à 40 V";
+        QTest::newRow("07,21 V") << QStringList{"v+", "v+", "t+", "t+", "h+"}
+                                 << "Valeurs E24 voisines :\n1 kΩ → 6,93 V\n1,1 kΩ → 7,50 V\n"
+                                    "En série : 750 Ω + 300 Ω → 7,22 V (écart +0,10 %)"
+                                    "\nMontage réel (Vréf 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n"
+                                    "Résistances à 1 % : 6,80 à 7,73 V\n"
+                                    "À prévoir : charge ≥ 4,60 mA, entrée 10,73 à 40 V\n"
+                                    "Résistances à 5 % : 6,37 à 8,27 V\n"
+                                    "À prévoir : charge ≥ 4,81 mA, entrée 11,27 à 40 V";
         QTest::newRow("raised to 01,26 V")
             << QStringList{"v-", "v-", "v-", "v-"}
             << "Valeurs E24 voisines :\n1,6 Ω → 1,26 V\n1,8 Ω → 1,26 V\n"
                "En série : 1 Ω + 1 Ω → 1,26 V (écart +13,64 %)"
                "\nMontage réel (Vréf 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n"
-               "Résistances à 1 % : 1,20 à 1,32 V\nRésistances à 5 % : 1,20 à 1,32 V";
+               "Résistances à 1 % : 1,20 à 1,32 V\n"
+               "À prévoir : charge ≥ 4,60 mA, entrée 4,32 à 40 V\n"
+               "Résistances à 5 % : 1,20 à 1,32 V\n"
+               "À prévoir : charge ≥ 4,81 mA, entrée 4,32 à 40 V";
     }
 
     void hintFollowsTheDialledVoltage() {

@@ -41,10 +41,18 @@ LINES_AT_MOST = 40
 HINT_AT_MINIMUM = ("Valeurs E24 voisines, 1,6 ohms, 1,26 V. 1,8 ohms, 1,26 V. En série, 1 ohms "
                    "plus 1 ohms, 1,26 V, écart plus 13,64 pour cent. Montage réel, tension de "
                    "référence 1,20 à 1,30 V")
-# The range a real circuit gives, with the output page's R1 of 110 ohms, in words.
+# The ranges a real circuit gives with R1 at the lowest wanted voltage, and what the supply needs
+# for them, in words.
+RANGE_AT_MINIMUM = ["Résistances à 1 pour cent, 1,20 à 1,32 V",
+                    "À prévoir, charge au moins 4,60 milliampères, entrée 4,32 à 40 V",
+                    "Résistances à 5 pour cent, 1,20 à 1,32 V",
+                    "À prévoir, charge au moins 4,81 milliampères, entrée 4,32 à 40 V"]
+# The same with the output page's R1 of 110 ohms.
 RANGE_AT_110_OHMS = ["Montage réel, tension de référence 1,20 à 1,30 V", "au plus 100 microampères",
                      "Résistances à 1 pour cent, 1,78 à 1,98 V",
-                     "Résistances à 5 pour cent, 1,74 à 2,03 V"]
+                     "À prévoir, charge au moins 4,60 milliampères, entrée 4,98 à 40 V",
+                     "Résistances à 5 pour cent, 1,74 à 2,03 V",
+                     "À prévoir, charge au moins 4,81 milliampères, entrée 5,03 à 40 V"]
 
 # Key paths, each from where the one before left off: what the user does, one action after the
 # other, what must be heard along the way, in that order, and what must never be. Tab onto a
@@ -73,7 +81,7 @@ PATHS = [
     ("Down at its end again", ["key Down"], ["Déjà au minimum"], NEVER),
     ("Tab after the hundredths spinner, to R1 and its hint", ["key Tab"] * 3,
      ["Chiffre des centièmes", "RESISTANCE R1 OBTENUE PAR CALCULS", "1,76 ohms",
-      HINT_AT_MINIMUM], NEVER),
+      HINT_AT_MINIMUM, *RANGE_AT_MINIMUM], NEVER),
     ("browse mode over the resistor page", READ_THE_PAGE,
      ["Sélectionnez la tension de sortie voulue", "1,26 V", "Chiffre des unités",
       "RESISTANCE R1 OBTENUE PAR CALCULS", "1,76 ohms", HINT_AT_MINIMUM, "Calcul de LM317"],

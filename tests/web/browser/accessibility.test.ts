@@ -128,9 +128,17 @@ async function accessibilityNode(page: Page, id: string) {
 }
 
 describe("the results' descriptions", () => {
+    // Each range is followed by what the supply needs: the load, and the input from 3 V above the
+    // range's high end.
+    const needs = (range: string, load: string) => {
+        const input = Math.round(Number(range.split(" à ")[1].replace(",", ".")) * 100) + 300;
+        const volts = `${Math.floor(input / 100)},${String(input % 100).padStart(2, "0")}`;
+        return `À prévoir, charge au moins ${load} milliampères, entrée ${volts} à 40 V`;
+    };
     const range = (at1: string, at5: string) =>
         "Montage réel, tension de référence 1,20 à 1,30 V, courant d'ajustement au plus 100 " +
-        `microampères, Résistances à 1 pour cent, ${at1} V. Résistances à 5 pour cent, ${at5} V`;
+        `microampères, Résistances à 1 pour cent, ${at1} V. ${needs(at1, "4,60")}. ` +
+        `Résistances à 5 pour cent, ${at5} V. ${needs(at5, "4,81")}`;
     const description = async (page: Page, id: string) =>
         (await accessibilityNode(page, id))?.description?.value ?? "";
 

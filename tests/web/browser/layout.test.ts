@@ -166,8 +166,8 @@ describe("with a mouse and room for the window", () => {
         ["PageControl1", 15, 328],
         ["OngletF-tab", 15, 328],
         ["OngletC-tab", 399, 328],
-        ["Label3", 12, 624],
-        ["Label11", 676, 624],
+        ["Label3", 12, 648],
+        ["Label11", 676, 648],
     ];
     const pagePlaces: Record<keyof typeof pages, [string, number, number][]> = {
         OngletF: [
@@ -223,7 +223,7 @@ describe("with a mouse and room for the window", () => {
         ],
     };
 
-    // A result's hint lies under it, from its caption's left, within the page, R1's seven lines
+    // A result's hint lies under it, from its caption's left, within the page, R1's nine lines
     // at their longest included; the credits stand below the page.
     async function checkHintWithinItsPage(page: Page, shown: keyof typeof pages) {
         const hint = await box(page, shown === "OngletC" ? "RES2-hint" : "USORTIE-hint");
@@ -263,7 +263,7 @@ describe("with a mouse and room for the window", () => {
                 viewport: { width, height },
             });
             const client = await box(page, "Form1");
-            assert.deepEqual([client.width, client.height], [792, 650]);
+            assert.deepEqual([client.width, client.height], [792, 674]);
             await checkPlaces(page, client, places);
             await checkSizes(page, windowSizes);
             for (const shown of ["OngletC", "OngletF"] as const) {

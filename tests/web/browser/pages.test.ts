@@ -41,7 +41,7 @@ async function resistorTexts(page: Page) {
     return {
         digits: digits.join(""),
         RES2: await page.textContent("#RES2"),
-        range: hint.split("\n").slice(-3).join("\n"),
+        range: hint.slice(hint.indexOf("Montage réel")),
     };
 }
 
@@ -204,7 +204,10 @@ describe("the output-voltage page", () => {
             USORTIE: "1,31 V",
             hint:
                 "Montage réel (Vréf 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n" +
-                "Résistances à 1 % : 1,25 à 1,37 V\nRésistances à 5 % : 1,24 à 1,37 V",
+                "Résistances à 1 % : 1,25 à 1,37 V\n" +
+                "À prévoir : charge ≥ 4,60 mA, entrée 4,37 à 40 V\n" +
+                "Résistances à 5 % : 1,24 à 1,37 V\n" +
+                "À prévoir : charge ≥ 4,81 mA, entrée 4,37 à 40 V",
         });
         assert.equal(await page.inputValue("#RBASE1"), " 10");
         assert.equal(await page.inputValue("#RMULT1"), " x 1");
@@ -341,7 +344,10 @@ describe("the resistor page", () => {
             "Valeurs E24 voisines :\n620 Ω → 4,77 V\n680 Ω → 5,11 V\n" +
                 "En série : 560 Ω + 100 Ω → 5,00 V (écart +0,00 %)\n" +
                 "Montage réel (Vréf 1,20 à 1,30 V, Iadj ≤ 100 µA) :\n" +
-                "Résistances à 1 % : 4,72 à 5,35 V\nRésistances à 5 % : 4,45 à 5,68 V",
+                "Résistances à 1 % : 4,72 à 5,35 V\n" +
+                "À prévoir : charge ≥ 4,60 mA, entrée 8,35 à 40 V\n" +
+                "Résistances à 5 % : 4,45 à 5,68 V\n" +
+                "À prévoir : charge ≥ 4,81 mA, entrée 8,68 à 40 V",
         );
         // A click at a range end raises nothing.
         await arrow(page, "FF21", "down");
