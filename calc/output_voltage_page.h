@@ -35,68 +35,27 @@ float outputVoltage(std::int64_t r1Hundredths);
 // The output voltage as two-decimal text and " V", or "Trop forte" from 30 V up.
 std::string outputVoltageText(float voltage, std::string_view decimalSeparator);
 
-// What the page shows, and what screen readers are told of it.
-struct OutputVoltageUpdate {
-    // The entries of the values in force: the boxes step and open their lists from these,
-    // whatever the user has typed since.
-    int baseEntry;
-    int multiplierEntry;
+// What the output-voltage page shows for the entries of the base and the multiplier in force,
+// and what screen readers are told of it.
+struct OutputVoltageResults {
     // R1 in ohms and the output voltage.
     std::string r1;
     std::string outputVoltage;
-    // The output voltage's tooltip: the range a real circuit gives with this R1; and the same as
-    // screen readers read it, its signs in words, the output voltage's accessible description.
-    // Empty where the voltage is too high.
-    std::string outputVoltageHint;
-    std::string spokenOutputVoltageHint;
-    // The results as screen readers say them, which also describe the boxes.
+    // The output voltage's hint: the range a real circuit gives with this R1, and what the supply
+    // needs for it; and the same as screen readers read it, its signs in words. Empty where the
+    // voltage is too high.
+    std::string hint;
+    std::string spokenHint;
+    // The results as screen readers say them: "R1 100 ohms, 1,82 V".
     std::string spokenResults;
-    // What screen readers are told at once: the results after a pick; nothing while the user
-    // types a text that is no entry, which they echo themselves.
-    std::string announcement;
 
-    bool operator==(const OutputVoltageUpdate&) const = default;
+    bool operator==(const OutputVoltageResults&) const = default;
 };
 
-// What a box shows once the focus leaves it, and what screen readers are told of it.
-struct EntryOnExit {
-    int entry;
-    // Empty where the box shows the text it showed.
-    std::string announcement;
-
-    bool operator==(const EntryOnExit&) const = default;
-};
-
-// The output-voltage page: R1 is composed from a base value and a multiplier, and the page
-// shows R1 and the output voltage it gives. The boxes are known by the index of an entry of
-// their tables, -1 for none.
-class OutputVoltagePage {
-public:
-    // The page as the window opens, before any change: the results of the start values, written
-    // with a comma whatever the regional separator; the output voltage's hint in the given one.
-    OutputVoltageUpdate start(std::string_view decimalSeparator) const;
-
-    // A change of the base box, given its selected entry. Without one (the user typing a text
-    // that is no entry) the base stays as it is and the results are written again.
-    OutputVoltageUpdate baseChanged(int selectedEntry, std::string_view decimalSeparator);
-    OutputVoltageUpdate multiplierChanged(int selectedEntry, std::string_view decimalSeparator);
-
-    // A box that the focus leaves, given its selected entry, the name screen readers call it by
-    // and the text it shows: it shows the selected entry, or, when none is selected, the entry of
-    // the value in force, so that it agrees with the results; where that is another text than it
-    // showed, screen readers are told so. Nothing is recomputed.
-    EntryOnExit baseEntryOnExit(int selectedEntry, std::string_view boxName,
-                                std::string_view shownText) const;
-    EntryOnExit multiplierEntryOnExit(int selectedEntry, std::string_view boxName,
-                                      std::string_view shownText) const;
-
-private:
-    OutputVoltageUpdate update(std::string_view resultsSeparator, std::string_view hintSeparator,
-                               bool picked) const;
-
-    // The entries of the values in force, from the start: 10 ohms, times 1.
-    int baseEntry = 0;
-    int multiplierEntry = 0;
-};
+// The results written with one separator, the hint with another: the window opens on results
+// written with a comma whatever the regional separator.
+OutputVoltageResults outputVoltageResults(int baseEntry, int multiplierEntry,
+                                          std::string_view resultsSeparator,
+                                          std::string_view hintSeparator);
 
 }  // namespace calc

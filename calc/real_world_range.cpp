@@ -2,20 +2,17 @@
 
 #include <numeric>
 
+#include "calc/circuit.h"
 #include "calc/text.h"
 
 namespace calc {
 
 namespace {
 
-// The LM317's reference voltage, in hundredths of a volt, and the most current its adjust pin
-// gives, in microamperes.
-constexpr std::int64_t lowestReference = 120;
-constexpr std::int64_t highestReference = 130;
-constexpr std::int64_t highestAdjustCurrent = 100;
-
-// The fixed resistor from the output to the adjust pin, in hundredths of an ohm.
-constexpr std::int64_t fixedResistor = 22'000;
+using circuit::fixedResistor;
+using circuit::highestAdjustCurrent;
+using circuit::highestReference;
+using circuit::lowestReference;
 
 // The least current out of the regulator for which the data sheets give the reference's limits,
 // and the least voltage across it, in hundredths of a milliampere and of a volt.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "calc/announcements.h"
+#include "calc/circuit.h"
 #include "calc/real_world_range.h"
 #include "calc/standard_values.h"
 #include "calc/text.h"
@@ -11,8 +12,6 @@
 namespace calc {
 
 namespace {
-
-constexpr DigitPositions startPositions{0, 5, 0, 0};
 
 // Each step is worked at extended precision and kept as a 32-bit float, in this order.
 float stored(long double value) {
@@ -24,6 +23,22 @@ Digits<std::string> digitTexts(DigitPositions positions) {
             integerText(positions.tenths), integerText(positions.hundredths)};
 }
 
+// The wanted voltage in hundredths of a volt; every partial sum is exact.
+float wantedHundredths(DigitPositions dialled) {
+    float wanted = stored(dialled.tens * 1000);
+    wanted = stored(wanted + static_cast<long double>(dialled.volts * 100));
+    wanted = stored(wanted + static_cast<long double>(dialled.tenths * 10));
+    return stored(wanted + static_cast<long double>(dialled.hundredths));
+}
+
+// R1 for a wanted voltage in hundredths of a volt, 126 or more: at 1,26 V or more the difference
+// is about 0.01 or more, and the quotients are finite.
+float resistorFor(float wanted) {
+    const float volts = stored(wanted / 100.0L);
+    return stored(circuit::fixedResistorOhms /
+                  (circuit::referenceVolts / (volts - circuit::referenceVolts)));
+}
+
 }  // namespace
 
 std::string wantedVoltageText(DigitPositions positions) {
@@ -32,45 +47,31 @@ std::string wantedVoltageText(DigitPositions positions) {
            integerText(positions.hundredths) + " V";
 }
 
-ResistorPageUpdate resistorPageAtStart(std::string_view decimalSeparator) {
-    ResistorPageUpdate update = recomputeResistorPage(startPositions, decimalSeparator);
-    update.r1 = "660,0 ohms";
-    update.spokenResults = spokenResistorResults(update.wantedVoltage, update.r1);
-    update.announcement.clear();
-    return update;
-}
-
-ResistorPageUpdate recomputeResistorPage(DigitPositions dialled,
-                                         std::string_view decimalSeparator) {
-    // The wanted voltage in hundredths of a volt; every partial sum is exact.
-    float wantedVoltage = stored(dialled.tens * 1000);
-    wantedVoltage = stored(wantedVoltage + static_cast<long double>(dialled.volts * 100));
-    wantedVoltage = stored(wantedVoltage + static_cast<long double>(dialled.tenths * 10));
-    wantedVoltage = stored(wantedVoltage + static_cast<long double>(dialled.hundredths));
-
-    const bool raisedToMinimum = wantedVoltage < 126;
-    if (raisedToMinimum) {
-        wantedVoltage = 126;
+ResistorPageResults resistorPageResults(DigitPositions dialled, std::string_view decimalSeparator) {
+    float wanted = wantedHundredths(dialled);
+    ResistorPageResults results;
+    results.raisedToMinimum = wanted < 126;
+    if (results.raisedToMinimum) {
+        wanted = 126;
     }
-    wantedVoltage = stored(wantedVoltage / 100.0L);
-    // At 1,26 V or more the difference is about 0.01 or more: the quotients are finite.
-    const float r1 = stored(220.0L / (1.25L / (wantedVoltage - 1.25L)));
-
-    ResistorPageUpdate update;
-    update.positions = raisedToMinimum ? minimumPositions : dialled;
-    update.digits = digitTexts(update.positions);
-    update.wantedVoltage = wantedVoltageText(update.positions);
-    update.r1 = twoDecimalText(r1, decimalSeparator) + " ohms";
+    const float r1 = resistorFor(wanted);
+    results.positions = results.raisedToMinimum ? minimumPositions : dialled;
+    results.digits = digitTexts(results.positions);
+    results.wantedVoltage = wantedVoltageText(results.positions);
+    results.r1 = twoDecimalText(r1, decimalSeparator) + " ohms";
     // The hint starts from R1 as shown, which has two decimals.
     const std::int64_t r1Hundredths = std::llround(static_cast<long double>(r1) * 100);
-    update.r1Hint = standardValuesHint(r1Hundredths, decimalSeparator) + '\n' +
-                    realWorldRangeText(r1Hundredths, decimalSeparator);
-    update.spokenR1Hint = spokenText(update.r1Hint);
-    // The digits the program moved are heard too: the whole voltage is said, and the raise.
-    update.spokenResults = spokenResistorResults(update.wantedVoltage, update.r1);
-    update.announcement =
-        raisedToMinimum ? raisedToMinimumAnnouncement(update.spokenResults) : update.spokenResults;
-    return update;
+    results.hint = standardValuesHint(r1Hundredths, decimalSeparator) + '\n' +
+                   realWorldRangeText(r1Hundredths, decimalSeparator);
+    results.spokenHint = spokenText(results.hint);
+    results.spokenResults = spokenResistorResults(results.wantedVoltage, results.r1);
+    return results;
+}
+
+std::string startR1Text() {
+    const float r1 = resistorFor(wantedHundredths(startPositions));
+    const long long tenths = std::llround(static_cast<long double>(r1) * 10);
+    return integerText(tenths / 10) + "," + integerText(tenths % 10) + " ohms";
 }
 
 }  // namespace calc

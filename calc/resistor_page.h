@@ -21,6 +21,9 @@ struct Digits {
 // 0 to 9.
 using DigitPositions = Digits<int>;
 
+// The positions as the window opens: 05,00 V.
+inline constexpr DigitPositions startPositions{0, 5, 0, 0};
+
 // The lowest wanted voltage, 01,26 V: the positions the spinners are set to when the digits read
 // less. The tens digit of such a voltage is already 0.
 inline constexpr DigitPositions minimumPositions{0, 1, 2, 6};
@@ -29,34 +32,32 @@ inline constexpr DigitPositions minimumPositions{0, 1, 2, 6};
 // with the digits' own decimal comma, "6,00 V".
 std::string wantedVoltageText(DigitPositions positions);
 
-// What the page shows, and what screen readers are told of it.
-struct ResistorPageUpdate {
+// What the page shows for the dialled positions, and what screen readers are told of it.
+struct ResistorPageResults {
     // The positions the spinners stand at, and the texts of the digits that show them: those
     // dialled, or those of the lowest wanted voltage when the digits read less.
     DigitPositions positions;
     Digits<std::string> digits;
+    bool raisedToMinimum;
     // The wanted voltage they show, read out whole: "6,00 V".
     std::string wantedVoltage;
+    // R1 = 220 / (1.25 / (V - 1.25)) for the wanted voltage V.
     std::string r1;
-    // R1's tooltip: the standard resistors around R1, then the range a real circuit gives with
-    // R1; and the same as screen readers read it, its signs in words: R1's accessible
-    // description.
-    std::string r1Hint;
-    std::string spokenR1Hint;
-    // The wanted voltage and R1 as screen readers say them, which also describe the spinners.
+    // R1's hint: the standard resistors around R1, then the range a real circuit gives with R1
+    // and what the supply needs for it; and the same as screen readers read it, its signs in
+    // words.
+    std::string hint;
+    std::string spokenHint;
+    // The wanted voltage and R1 as screen readers say them: "6,00 V, R1 836,00 ohms".
     std::string spokenResults;
-    // What screen readers are told at once: the results, and a raise to the lowest voltage.
-    std::string announcement;
 
-    bool operator==(const ResistorPageUpdate&) const = default;
+    bool operator==(const ResistorPageResults&) const = default;
 };
 
-// The page as the window opens, before any step: the digits at 05,00 V and R1's fixed start text,
-// which has one decimal until the first step; its hint is that of 05,00 V (660 ohms).
-ResistorPageUpdate resistorPageAtStart(std::string_view decimalSeparator);
+ResistorPageResults resistorPageResults(DigitPositions dialled, std::string_view decimalSeparator);
 
-// The page after a step of the spinners to the dialled positions: from the wanted voltage V, the
-// R1 = 220 / (1.25 / (V - 1.25)) that gives it.
-ResistorPageUpdate recomputeResistorPage(DigitPositions dialled, std::string_view decimalSeparator);
+// R1 as the window opens, before any step: that of the start positions with one decimal and a
+// comma, "660,0 ohms"; every computed R1 has two.
+std::string startR1Text();
 
 }  // namespace calc

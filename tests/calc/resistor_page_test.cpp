@@ -37,8 +37,8 @@ void PrintTo(const Shown& shown, std::ostream* out) {
 }
 
 Shown shownAfter(DigitPositions dialled, std::string_view separator) {
-    const calc::ResistorPageUpdate update = calc::recomputeResistorPage(dialled, separator);
-    return {update.positions, update.r1};
+    const calc::ResistorPageResults results = calc::resistorPageResults(dialled, separator);
+    return {results.positions, results.r1};
 }
 
 // The wanted voltage read out whole, for every position of the spinners: the volts without
@@ -62,8 +62,8 @@ TEST(ResistorPage, EverySpinnerCombination) {
                     for (int hundredths = 0; hundredths <= 9; ++hundredths) {
                         const long long n = tens * 1000 + volts * 100 + tenths * 10 + hundredths;
                         const DigitPositions dialled{tens, volts, tenths, hundredths};
-                        const calc::ResistorPageUpdate update =
-                            calc::recomputeResistorPage(dialled, separator);
+                        const calc::ResistorPageResults update =
+                            calc::resistorPageResults(dialled, separator);
                         const DigitPositions shown = n < expected::lowestWantedVoltage
                                                          ? DigitPositions{0, 1, 2, 6}
                                                          : dialled;
@@ -77,6 +77,8 @@ TEST(ResistorPage, EverySpinnerCombination) {
                                 std::to_string(shown.tenths), std::to_string(shown.hundredths)}))
                             << "n = " << n;
                         EXPECT_EQ(update.wantedVoltage, calc::wantedVoltageText(shown))
+                            << "n = " << n;
+                        EXPECT_EQ(update.raisedToMinimum, n < expected::lowestWantedVoltage)
                             << "n = " << n;
                     }
                 }
@@ -115,46 +117,33 @@ TEST(ResistorPage, WorkedExamples) {
     }
 }
 
-// The window opens at 05,00 V with R1's fixed one-decimal text, whatever the separator; the hint
-// is that of 05,00 V in the given separator, and nothing is announced.
+// The window opens at 05,00 V with R1 written with one decimal and a comma, whatever the
+// separator; every computed R1 has two.
 TEST(ResistorPage, StartsAt5Volts) {
-    for (const std::string separator : {",", "."}) {
-        const calc::ResistorPageUpdate start = calc::resistorPageAtStart(separator);
-        const calc::ResistorPageUpdate at5Volts =
-            calc::recomputeResistorPage({0, 5, 0, 0}, separator);
-        EXPECT_EQ(start.positions, (DigitPositions{0, 5, 0, 0}));
-        EXPECT_EQ(start.digits, (calc::Digits<std::string>{"0", "5", "0", "0"}));
-        EXPECT_EQ(start.wantedVoltage, "5,00 V");
-        EXPECT_EQ(start.r1, "660,0 ohms");
-        EXPECT_EQ(start.r1Hint, at5Volts.r1Hint);
-        EXPECT_TRUE(start.r1Hint.ends_with('\n' + expected::realWorldRangeText(66'000, separator)));
-        EXPECT_EQ(start.spokenR1Hint, at5Volts.spokenR1Hint);
-        EXPECT_EQ(start.spokenResults, "5,00 V, R1 660,0 ohms");
-        EXPECT_EQ(start.announcement, "");
-    }
+    EXPECT_EQ(calc::startPositions, (DigitPositions{0, 5, 0, 0}));
+    EXPECT_EQ(calc::startR1Text(), "660,0 ohms");
+    EXPECT_EQ(shownAfter(calc::startPositions, ","), (Shown{{0, 5, 0, 0}, "660,00 ohms"}));
 }
 
-// What screen readers hear of a step: the whole voltage shown and R1, which also describe the
-// spinners, said at once, after "Minimum" when the digits were raised; the hint in words.
+// What screen readers hear of a page: the whole voltage shown and R1, and the hint in words.
 TEST(ResistorPage, SpokenTexts) {
-    const calc::ResistorPageUpdate step = calc::recomputeResistorPage({0, 6, 0, 0}, ",");
+    const calc::ResistorPageResults step = calc::resistorPageResults({0, 6, 0, 0}, ",");
     EXPECT_EQ(step.spokenResults, "6,00 V, R1 836,00 ohms");
-    EXPECT_EQ(step.announcement, step.spokenResults);
-    EXPECT_EQ(step.spokenR1Hint, calc::spokenText(step.r1Hint));
-    EXPECT_TRUE(step.spokenR1Hint.ends_with(
+    EXPECT_EQ(step.spokenHint, calc::spokenText(step.hint));
+    EXPECT_TRUE(step.spokenHint.ends_with(
         ". Montage réel, tension de référence 1,20 à 1,30 V, courant d'ajustement au plus 100 "
         "microampères, Résistances à 1 pour cent, 5,66 à 6,43 V. À prévoir, charge au moins "
         "4,60 milliampères, entrée 9,43 à 40 V. Résistances à 5 pour cent, 5,32 à 6,85 V. "
         "À prévoir, charge au moins 4,81 milliampères, entrée 9,85 à 40 V"))
-        << step.spokenR1Hint;
+        << step.spokenHint;
 
-    const calc::ResistorPageUpdate raised = calc::recomputeResistorPage({0, 1, 2, 5}, ".");
+    const calc::ResistorPageResults raised = calc::resistorPageResults({0, 1, 2, 5}, ".");
+    EXPECT_TRUE(raised.raisedToMinimum);
     EXPECT_EQ(raised.wantedVoltage, "1,26 V");
     EXPECT_EQ(raised.spokenResults, "1,26 V, R1 1.76 ohms");
-    EXPECT_EQ(raised.announcement, "Minimum 1,26 V, R1 1.76 ohms");
 
     // At the lowest voltage itself nothing is raised.
-    EXPECT_EQ(calc::recomputeResistorPage({0, 1, 2, 6}, ",").announcement, "1,26 V, R1 1,76 ohms");
+    EXPECT_FALSE(calc::resistorPageResults({0, 1, 2, 6}, ",").raisedToMinimum);
 }
 
 }  // namespace

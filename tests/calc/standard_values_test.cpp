@@ -96,7 +96,7 @@ TEST(StandardValues, EveryDialledVoltage) {
             const calc::DigitPositions positions{n / 1000, n / 100 % 10, n / 10 % 10, n % 10};
             const long long r1 = expected::resistorHundredths(n);
             EXPECT_EQ(
-                calc::recomputeResistorPage(positions, separator).r1Hint,
+                calc::resistorPageResults(positions, separator).hint,
                 expectedHint(r1, separator) + '\n' + expected::realWorldRangeText(r1, separator))
                 << "n = " << n;
         }

@@ -102,9 +102,9 @@ TEST(SpokenText, SaysTheSignsOfTheHints) {
 // No hint of any wanted voltage, its range included, keeps a sign a synthesiser would spell out.
 TEST(SpokenText, LeavesNoSignInAnyHint) {
     for (int n = 126; n <= 2999; ++n) {
-        const calc::ResistorPageUpdate update =
-            calc::recomputeResistorPage({n / 1000, n / 100 % 10, n / 10 % 10, n % 10}, ",");
-        const std::string& spoken = update.spokenR1Hint;
+        const calc::ResistorPageResults results =
+            calc::resistorPageResults({n / 1000, n / 100 % 10, n / 10 % 10, n % 10}, ",");
+        const std::string& spoken = results.spokenHint;
         for (const char* sign :
              {"Ω", "→", "+", "−", "%", "(", ")", ":", "\n", "≤", "≥", "µ", "mA", "Vréf", "Iadj"}) {
             EXPECT_EQ(spoken.find(sign), std::string::npos) << sign << " in " << spoken;
