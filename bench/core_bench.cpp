@@ -1,32 +1,36 @@
-// One recompute of each page, as a step of a spinner or a pick triggers it.
+// One intent of the user and the view the window draws in answer: a pick from a list and a step
+// of a spinner, each answered with what both pages show.
 
 #include <benchmark/benchmark.h>
 
-#include "calc/output_voltage_page.h"
-#include "calc/resistor_page.h"
+#include "calc/window_model.h"
 
 namespace {
 
-void outputVoltagePagePick(benchmark::State& state) {
-    calc::OutputVoltagePage page;
-    page.multiplierChanged(1, ",");
+void pickAndView(benchmark::State& state) {
+    calc::WindowModel model = calc::startModel(",");
+    model = calc::update(std::move(model), calc::intent::Pick{calc::Control::multiplierBox, 1});
     int entry = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(page.baseChanged(entry, ","));
+        model = calc::update(std::move(model), calc::intent::Pick{calc::Control::baseBox, entry});
+        benchmark::DoNotOptimize(calc::view(model));
         entry = (entry + 1) % static_cast<int>(calc::baseTable.size());
     }
 }
-BENCHMARK(outputVoltagePagePick);
+BENCHMARK(pickAndView);
 
-void resistorPageStep(benchmark::State& state) {
-    int n = 126;
+// Up the hundredths and back, by turns.
+void stepAndView(benchmark::State& state) {
+    calc::WindowModel model = calc::startModel(",");
+    int steps = 1;
     for (auto _ : state) {
-        const calc::DigitPositions positions{n / 1000, n / 100 % 10, n / 10 % 10, n % 10};
-        benchmark::DoNotOptimize(calc::recomputeResistorPage(positions, ","));
-        n = n == 2999 ? 126 : n + 1;
+        model = calc::update(std::move(model),
+                             calc::intent::StepDigit{calc::Control::hundredthsSpinner, steps});
+        benchmark::DoNotOptimize(calc::view(model));
+        steps = -steps;
     }
 }
-BENCHMARK(resistorPageStep);
+BENCHMARK(stepAndView);
 
 }  // namespace
 

@@ -7,11 +7,8 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent), notification(new Announ
 }
 
 // Screen readers speak a notification when it shows: shown again, it is spoken again, even when
-// the message is the same. An empty message says nothing.
+// the message is the same.
 void Announcer::announce(const QString& message) {
-    if (message.isEmpty()) {
-        return;
-    }
     notification->hide();
     notification->setAccessibleName(message);
     notification->show();

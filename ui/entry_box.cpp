@@ -22,13 +22,13 @@ EntryBox::EntryBox(QWidget* parent) : QComboBox(parent) {
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     // Qt picks the entry whose text equals the edit field's once editing ends (Enter, or the
-    // focus leaving); here leaving a box raises no change, and Enter does nothing.
+    // focus leaving); here leaving a box is the window's to answer, and Enter does nothing.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
-    connect(this, &QComboBox::activated, this, &EntryBox::userPicked);
-    connect(lineEdit(), &QLineEdit::textEdited, this, &EntryBox::userEdited);
+    connect(this, &QComboBox::activated, this, &EntryBox::picked);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &EntryBox::edited);
 }
 
-void EntryBox::setEntries(const QStringList& texts, int entryHeight, const QString& startText) {
+void EntryBox::setEntries(const QStringList& texts, int entryHeight) {
     const QSignalBlocker blocker(this);
     clear();
     addItems(texts);
@@ -36,14 +36,22 @@ void EntryBox::setEntries(const QStringList& texts, int entryHeight, const QStri
         setItemData(i, QSize(0, entryHeight), Qt::SizeHintRole);
     }
     setCurrentIndex(-1);
-    setEditText(startText);
-    selected = -1;
 }
 
-void EntryBox::selectIndex(int index) {
+// The field shows the view's text. Where it is the selected entry's own, the list's current item
+// is that entry, as a pick leaves it; while the user types, the list is left as it was.
+void EntryBox::draw(const calc::ControlView& view) {
     const QSignalBlocker blocker(this);
-    setCurrentIndex(index);
-    selected = currentIndex();
+    const QString text = QString::fromStdString(view.text.value_or(""));
+    m_selected = view.value.value_or(-1);
+    m_entryInForce = view.entryInForce.value_or(-1);
+    if (m_selected >= 0 && itemText(m_selected) == text && currentIndex() != m_selected) {
+        setCurrentIndex(m_selected);
+    }
+    if (lineEdit()->text() != text) {
+        setEditText(text);
+    }
+    setAccessibleDescription(QString::fromStdString(view.description.value_or("")));
 }
 
 // The list's popup is a window of its own, a child of the box.
@@ -62,8 +70,8 @@ bool EntryBox::listIsOpen() const {
 void EntryBox::showPopup() {
     popupBuilt = true;
     QComboBox::showPopup();
-    if (entryInForce >= 0) {
-        const QModelIndex entry = model()->index(entryInForce, modelColumn(), rootModelIndex());
+    if (m_entryInForce >= 0) {
+        const QModelIndex entry = model()->index(m_entryInForce, modelColumn(), rootModelIndex());
         view()->setCurrentIndex(entry);
         view()->scrollTo(entry);
     }
@@ -76,14 +84,14 @@ void EntryBox::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Up:
         case Qt::Key_PageUp:
             if (plain) {
-                stepFromEntryInForce(-1);
+                emit stepped(-1);
                 return;
             }
             break;
         case Qt::Key_Down:
         case Qt::Key_PageDown:
             if (plain) {
-                stepFromEntryInForce(1);
+                emit stepped(1);
                 return;
             }
             break;
@@ -98,23 +106,10 @@ void EntryBox::wheelEvent(QWheelEvent* event) {
     if (!listIsOpen()) {
         const int notches = wheel.add(event->angleDelta());
         for (int i = std::abs(notches); i > 0; --i) {
-            stepFromEntryInForce(notches > 0 ? -1 : 1);
+            emit stepped(notches > 0 ? -1 : 1);
         }
     }
     event->accept();
-}
-
-// A step is a pick of the neighbouring entry; past either end of the list nothing happens.
-void EntryBox::stepFromEntryInForce(int entries) {
-    const int next = entryInForce + entries;
-    if (entryInForce < 0 || next < 0 || next >= count()) {
-        return;
-    }
-    {
-        const QSignalBlocker blocker(this);
-        setCurrentIndex(next);
-    }
-    userPicked(next);
 }
 
 // Qt builds the list's popup to hand it a new style, font or palette. Until the list first
@@ -146,21 +141,4 @@ void EntryBox::focusOutEvent(QFocusEvent* event) {
     if (!toOwnList && event->reason() != Qt::ActiveWindowFocusReason) {
         emit exited();
     }
-}
-
-void EntryBox::userPicked(int index) {
-    selected = index;
-    emit changed();
-}
-
-void EntryBox::userEdited(const QString& text) {
-    const QString typed = text.trimmed();
-    selected = -1;
-    for (int i = 0; i < count(); ++i) {
-        if (itemText(i).trimmed() == typed) {
-            selected = i;
-            break;
-        }
-    }
-    emit changed();
 }

@@ -3,37 +3,37 @@
 #include <QComboBox>
 #include <QStringList>
 
+#include "calc/window_model.h"
 #include "ui/wheel_notches.h"
 
-// A drop-down list with an edit field that reports one selected entry, or none, and raises
-// `changed` only for what the user does: picking an entry, stepping to one or editing the text.
-// While the user types, the selected entry is the one whose text equals the typed text, blanks
-// at either end aside, so typing "47" selects " 47".
+// A drop-down list with an edit field. It decides nothing: it tells the window what the user does
+// to it (an entry picked from the list, the field's text edited, a step by a key or the wheel,
+// the focus gone) and shows what the window answers: the field's text, the entry selected, the
+// entry the list opens on.
 class EntryBox : public QComboBox {
     Q_OBJECT
 
 public:
     explicit EntryBox(QWidget* parent = nullptr);
 
-    // Fills the list with entries of the given height in pixels and shows the start text with
-    // no entry selected.
-    void setEntries(const QStringList& texts, int entryHeight, const QString& startText);
+    // Fills the list with entries of the given height in pixels.
+    void setEntries(const QStringList& texts, int entryHeight);
 
-    int selectedIndex() const { return selected; }
-
-    // Selects an entry and shows its text, without raising `changed`.
-    void selectIndex(int index);
-
-    // The entry whose value the results stand for. Up, Down and the wheel step from it to its
-    // neighbour, and the list opens on it, whatever has been typed since.
-    void setEntryInForce(int index) { entryInForce = index; }
+    // Shows what the window's view gives it. Raises nothing.
+    void draw(const calc::ControlView& view);
+    // The entry selected, -1 for none, as last shown.
+    int selectedIndex() const { return m_selected; }
 
     void showPopup() override;
     // Whether the list is open. Unlike view()->isVisible(), builds no popup to find out.
     bool listIsOpen() const;
 
 signals:
-    void changed();
+    void picked(int entry);
+    void edited(const QString& text);
+    // A number of entries down the list, up when negative: Up, Down, Page Up, Page Down, a notch
+    // of the wheel.
+    void stepped(int entries);
     // The keyboard focus left the box for another control (not for its own list).
     void exited();
 
@@ -45,12 +45,9 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void userPicked(int index);
-    void userEdited(const QString& text);
-    void stepFromEntryInForce(int entries);
-
-    int selected = -1;
-    int entryInForce = -1;
+    // As last shown.
+    int m_selected = -1;
+    int m_entryInForce = -1;
     bool popupBuilt = false;
     WheelNotches wheel;
 };

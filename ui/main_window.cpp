@@ -1,133 +1,146 @@
 #include "ui/main_window.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLocale>
 #include <QScreen>
 
-#include "calc/announcements.h"
 #include "ui/announcer.h"
 #include "ui/entry_box.h"
+#include "ui/form_widgets.h"
 #include "ui/frame_placement.h"
+#include "ui/page_control.h"
 #include "ui/result_label.h"
 #include "ui/spinner.h"
 
 namespace {
 
+using calc::Control;
+using calc::ControlKind;
+
 QString qt(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-}  // namespace
-
-// The controls are created with the texts the core gives for the start; what the layout does not
-// show, the descriptions, the results' hints and the entries in force, follows from the same
-// answers.
-MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent), decimalSeparator(QLocale::system().decimalPoint().toStdString()) {
-    const calc::OutputVoltageUpdate outputVoltageAtStart =
-        outputVoltageCalculation.start(decimalSeparator);
-    const calc::ResistorPageUpdate resistorPageAtStart =
-        calc::resistorPageAtStart(decimalSeparator);
-    createControls(outputVoltageAtStart, resistorPageAtStart);
-    connectEvents();
-    describeOutputVoltagePage(outputVoltageAtStart);
-    describeResistorPage(resistorPageAtStart);
-    placeOnScreen();
-}
-
-void MainWindow::connectEvents() {
-    connect(baseBox, &EntryBox::changed, this, &MainWindow::recomputeFromBase);
-    connect(baseBox, &EntryBox::exited, this, &MainWindow::restoreBaseEntry);
-    connect(multiplierBox, &EntryBox::changed, this, &MainWindow::recomputeFromMultiplier);
-    connect(multiplierBox, &EntryBox::exited, this, &MainWindow::restoreMultiplierEntry);
-    for (const Digit* digit : {&tens, &volts, &tenths, &hundredths}) {
-        connect(digit->spinner, &Spinner::stepped, this, &MainWindow::digitStepped);
-        connect(digit->spinner, &Spinner::blocked, this, [this, digit] { digitBlocked(*digit); });
+// Whether Tab stops at a control: the tab row, the boxes, the spinners and the results that say
+// so.
+bool takesTab(const calc::ControlForm& control) {
+    switch (control.kind) {
+        case ControlKind::pageControl:
+        case ControlKind::entryBox:
+        case ControlKind::spinner:
+            return true;
+        default:
+            return control.tabStop;
     }
 }
 
-void MainWindow::recomputeFromBase() {
-    showOutputVoltage(
-        outputVoltageCalculation.baseChanged(baseBox->selectedIndex(), decimalSeparator));
+}  // namespace
+
+// Every computed number follows the user's regional decimal separator.
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent), model(calc::startModel(QLocale::system().decimalPoint().toStdString())) {
+    dressWindow(*this);
+    const calc::WindowForm& form = calc::windowForm();
+    QWidget* lastTabStop = nullptr;
+    for (const calc::ControlForm& control : form.controls) {
+        QWidget* parentWidget = control.parent ? widgetOf(*control.parent) : this;
+        QWidget* widget = buildControl(control, parentWidget);
+        controls[static_cast<std::size_t>(control.control)] = widget;
+        if (takesTab(control)) {
+            if (lastTabStop != nullptr) {
+                setTabOrder(lastTabStop, widget);
+            }
+            lastTabStop = widget;
+        }
+        if (control.kind == ControlKind::entryBox) {
+            // Screen readers call a box by the label above it.
+            static_cast<QLabel*>(widgetOf(*control.caption))->setBuddy(widget);
+        }
+        connectControl(control.control);
+    }
+    static_cast<PageControl*>(widgetOf(Control::pages))
+        ->setCurrentWidget(widgetOf(form.pageInFront));
+    draw(calc::view(model));
+    placeOnScreen();
 }
 
-void MainWindow::recomputeFromMultiplier() {
-    showOutputVoltage(outputVoltageCalculation.multiplierChanged(multiplierBox->selectedIndex(),
-                                                                 decimalSeparator));
+// The controls go after the window's own part is gone: none may hand it an intent then.
+MainWindow::~MainWindow() {
+    for (QWidget* control : controls) {
+        control->disconnect(this);
+    }
 }
 
-// Screen readers call a box by the label above it.
-void MainWindow::restoreBaseEntry() {
-    restoreEntry(baseBox, outputVoltageCalculation.baseEntryOnExit(
-                              baseBox->selectedIndex(), baseHeading->text().toStdString(),
-                              baseBox->currentText().toStdString()));
+void MainWindow::connectControl(Control control) {
+    QWidget* widget = widgetOf(control);
+    if (auto* box = qobject_cast<EntryBox*>(widget)) {
+        connect(box, &EntryBox::picked, this, [this, control](int entry) {
+            dispatch(calc::intent::Pick{control, entry});
+        });
+        connect(box, &EntryBox::edited, this, [this, control](const QString& text) {
+            dispatch(calc::intent::Edit{control, text.toStdString()});
+        });
+        connect(box, &EntryBox::stepped, this, [this, control](int entries) {
+            dispatch(calc::intent::StepBox{control, entries});
+        });
+        connect(box, &EntryBox::exited, this,
+                [this, control] { dispatch(calc::intent::LeaveBox{control}); });
+    } else if (auto* spinner = qobject_cast<Spinner*>(widget)) {
+        connect(spinner, &Spinner::arrowPressed, this, [this, control](calc::Arrow arrow) {
+            dispatch(calc::intent::PressArrow{control, arrow});
+        });
+        connect(spinner, &Spinner::arrowRepeated, this,
+                [this] { dispatch(calc::intent::RepeatArrow{}); });
+        connect(spinner, &Spinner::arrowReleased, this,
+                [this] { dispatch(calc::intent::ReleaseArrow{}); });
+        connect(spinner, &Spinner::stepped, this, [this, control](int steps, bool repeated) {
+            dispatch(calc::intent::StepDigit{control, steps, repeated});
+        });
+    }
 }
 
-void MainWindow::restoreMultiplierEntry() {
-    restoreEntry(multiplierBox,
-                 outputVoltageCalculation.multiplierEntryOnExit(
-                     multiplierBox->selectedIndex(), multiplierHeading->text().toStdString(),
-                     multiplierBox->currentText().toStdString()));
+void MainWindow::dispatch(const calc::Intent& intent) {
+    model = calc::update(std::move(model), intent);
+    draw(calc::view(model));
 }
 
-void MainWindow::restoreEntry(EntryBox* box, const calc::EntryOnExit& onExit) {
-    box->selectIndex(onExit.entry);
-    announcer->announce(qt(onExit.announcement));
-}
-
-void MainWindow::showOutputVoltage(const calc::OutputVoltageUpdate& update) {
-    r1Result->setResult(qt(update.r1));
-    outputVoltageResult->setResult(qt(update.outputVoltage));
-    describeOutputVoltagePage(update);
-    announcer->announce(qt(update.announcement));
-}
-
-// The output voltage's hint, its tooltip and description; the boxes step and open their lists
-// from the entries in force, and read the results as their description when one of them takes
-// the focus.
-void MainWindow::describeOutputVoltagePage(const calc::OutputVoltageUpdate& update) {
-    outputVoltageResult->setHint(qt(update.outputVoltageHint), qt(update.spokenOutputVoltageHint));
-    baseBox->setEntryInForce(update.baseEntry);
-    multiplierBox->setEntryInForce(update.multiplierEntry);
-    baseBox->setAccessibleDescription(qt(update.spokenResults));
-    multiplierBox->setAccessibleDescription(qt(update.spokenResults));
-}
-
-void MainWindow::digitStepped() {
-    showResistorPage(
-        calc::recomputeResistorPage({tens.spinner->position(), volts.spinner->position(),
-                                     tenths.spinner->position(), hundredths.spinner->position()},
-                                    decimalSeparator));
-}
-
-void MainWindow::digitBlocked(const Digit& digit) {
-    const bool atMaximum = digit.spinner->position() == digit.spinner->maximum();
-    announcer->announce(qt(calc::rangeEndAnnouncement(atMaximum)));
-}
-
-void MainWindow::showResistorPage(const calc::ResistorPageUpdate& update) {
-    showDigit(tens, update.positions.tens, update.digits.tens);
-    showDigit(volts, update.positions.volts, update.digits.volts);
-    showDigit(tenths, update.positions.tenths, update.digits.tenths);
-    showDigit(hundredths, update.positions.hundredths, update.digits.hundredths);
-    computedR1Result->setResult(qt(update.r1));
-    describeResistorPage(update);
-    announcer->announce(qt(update.announcement));
-}
-
-// A digit label is sized to its text, as every label is.
-void MainWindow::showDigit(const Digit& digit, int position, const std::string& text) {
-    digit.spinner->setPosition(position);
-    digit.label->setText(qt(text));
-    digit.label->adjustSize();
-}
-
-// R1's hint, its tooltip and description, and the results, the spinners' description.
-void MainWindow::describeResistorPage(const calc::ResistorPageUpdate& update) {
-    computedR1Result->setHint(qt(update.r1Hint), qt(update.spokenR1Hint));
-    for (const Digit* digit : {&tens, &volts, &tenths, &hundredths}) {
-        digit->spinner->setAccessibleDescription(qt(update.spokenResults));
+// Each control shows what the view gives it, where that changed since the last view; those it
+// gives nothing keep their form's look.
+void MainWindow::draw(const calc::WindowView& view) {
+    for (const calc::ControlForm& control : calc::windowForm().controls) {
+        const calc::ControlView& shown = view.of(control.control);
+        if (shown == drawn.of(control.control)) {
+            continue;
+        }
+        QWidget* widget = widgetOf(control.control);
+        switch (control.kind) {
+            case ControlKind::result:
+                static_cast<ResultLabel*>(widget)->draw(shown);
+                break;
+            case ControlKind::entryBox:
+                static_cast<EntryBox*>(widget)->draw(shown);
+                break;
+            case ControlKind::spinner:
+                static_cast<Spinner*>(widget)->draw(shown);
+                break;
+            case ControlKind::label: {
+                // A label is sized to its text, as every label is.
+                auto* label = static_cast<QLabel*>(widget);
+                label->setText(qt(shown.text.value_or("")));
+                label->adjustSize();
+                break;
+            }
+            default:
+                widget->setAccessibleDescription(qt(shown.description.value_or("")));
+                break;
+        }
+    }
+    drawn = view;
+    auto* announcer = static_cast<Announcer*>(widgetOf(Control::announcer));
+    for (const std::string& announcement : view.announcements) {
+        announcer->announce(qt(announcement));
     }
 }
 

@@ -1,101 +1,38 @@
 #pragma once
 
 #include <QWidget>
-#include <string>
+#include <array>
 
-#include "calc/output_voltage_page.h"
-#include "calc/resistor_page.h"
+#include "calc/window_model.h"
 
-class Announcer;
-class EntryBox;
-class PageControl;
-class QFrame;
-class QLabel;
-class ResultLabel;
-class Spinner;
-class SvgPicture;
-
-// The program's one window: the heading, the schematic, the credits and two pages, one that
-// gives the output voltage for a chosen R1 and one that gives R1 for a wanted voltage. Each
-// handler reads its control, asks the core and shows what the core returns.
+// The program's one window, built from the window's form: the heading, the schematic, the
+// credits and two pages, one that gives the output voltage for a chosen R1 and one that gives R1
+// for a wanted voltage. It holds the window's model: each handler passes what the user did to a
+// control to the model as an intent, and the window draws the view the model answers with.
 class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
 protected:
     bool event(QEvent* event) override;
 
 private:
-    // One digit of the wanted voltage: the spinner that sets it and the label that shows it.
-    struct Digit {
-        Spinner* spinner;
-        QLabel* label;
-    };
-
-    // Every control with its start text, the core's for the results.
-    void createControls(const calc::OutputVoltageUpdate& outputVoltageStart,
-                        const calc::ResistorPageUpdate& resistorStart);
-    void connectEvents();
-
-    // The output-voltage page
-    void recomputeFromBase();
-    void recomputeFromMultiplier();
-    void restoreBaseEntry();
-    void restoreMultiplierEntry();
-    void restoreEntry(EntryBox* box, const calc::EntryOnExit& onExit);
-    void showOutputVoltage(const calc::OutputVoltageUpdate& update);
-    void describeOutputVoltagePage(const calc::OutputVoltageUpdate& update);
-
-    // The resistor page
-    void digitStepped();
-    void digitBlocked(const Digit& digit);
-    void showResistorPage(const calc::ResistorPageUpdate& update);
-    static void showDigit(const Digit& digit, int position, const std::string& text);
-    void describeResistorPage(const calc::ResistorPageUpdate& update);
-
+    void connectControl(calc::Control control);
+    void dispatch(const calc::Intent& intent);
+    void draw(const calc::WindowView& view);
     void placeOnScreen();
 
-    // The window
-    PageControl* pages;
-    QWidget* outputVoltageTab;
-    QWidget* resistorTab;
-    QFrame* headingFrame;
-    QLabel* heading;
-    SvgPicture* schematic;
-    QLabel* programCredit;
-    QLabel* calculationCredit;
-    // What screen readers say after a change.
-    Announcer* announcer;
+    QWidget* widgetOf(calc::Control control) const {
+        return controls[static_cast<std::size_t>(control)];
+    }
 
-    // The output-voltage page
-    QFrame* outputVoltageFrame;
-    QLabel* outputVoltageCaption;
-    ResultLabel* outputVoltageResult;
-    QLabel* r1Prompt;
-    QLabel* baseHeading;
-    EntryBox* baseBox;
-    QLabel* multiplierHeading;
-    EntryBox* multiplierBox;
-    QLabel* equalsSign;
-    ResultLabel* r1Result;
-
-    // The resistor page
-    QFrame* digitsFrame;
-    QLabel* wantedVoltagePrompt;
-    Digit tens;
-    Digit volts;
-    QLabel* decimalMark;
-    Digit tenths;
-    Digit hundredths;
-    QLabel* voltsUnit;
-    QFrame* computedR1Frame;
-    QLabel* computedR1Caption;
-    ResultLabel* computedR1Result;
-
-    // Every computed number follows the user's regional decimal separator.
-    std::string decimalSeparator;
-    calc::OutputVoltagePage outputVoltageCalculation;
+    calc::WindowModel model;
+    // By control, in the form's order.
+    std::array<QWidget*, calc::controlCount> controls{};
+    // What the controls show, as last drawn.
+    calc::WindowView drawn;
     bool placedWithFrame = false;
 };

@@ -7,6 +7,14 @@
 
 #include "ui/focus_ring.h"
 
+void ResultLabel::draw(const calc::ControlView& view) {
+    setResult(QString::fromStdString(view.text.value_or("")));
+    if (view.hint) {
+        setHint(QString::fromStdString(*view.hint),
+                QString::fromStdString(view.description.value_or("")));
+    }
+}
+
 void ResultLabel::setResult(const QString& text) {
     const QString before = this->text();
     setText(text);

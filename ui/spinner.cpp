@@ -8,17 +8,13 @@
 #include <QStyleOption>
 #include <QWheelEvent>
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "ui/focus_ring.h"
 
-namespace {
+using calc::Arrow;
 
-// A first pause long enough for a click to give a single step, then about twelve steps a second,
-// slow enough to stop on the wanted digit.
-constexpr int kRepeatDelayMs = 400;
-constexpr int kRepeatIntervalMs = 80;
+namespace {
 
 // Keeps the arrow clear of the button's bevel, which takes up to two pixels in the usual styles.
 constexpr int kArrowMargin = 2;
@@ -30,19 +26,37 @@ Spinner::Spinner(QWidget* parent) : QWidget(parent) {
     // then go on from there.
     setFocusPolicy(Qt::WheelFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(&m_repeatTimer, &QTimer::timeout, this, &Spinner::repeatStep);
-}
-
-void Spinner::setPosition(int position) {
-    changePosition(std::clamp(position, m_minimum, m_maximum));
+    connect(&m_repeatTimer, &QTimer::timeout, this, &Spinner::repeat);
 }
 
 void Spinner::setRange(int minimum, int maximum) {
     m_minimum = minimum;
-    m_maximum = std::max(minimum, maximum);
-    // An arrow may become blocked or free even when the position stays.
-    update();
-    changePosition(std::clamp(m_position, m_minimum, m_maximum));
+    m_maximum = maximum;
+}
+
+void Spinner::setRepeatTimings(int delayMs, int intervalMs) {
+    m_repeatDelayMs = delayMs;
+    m_repeatIntervalMs = intervalMs;
+}
+
+void Spinner::draw(const calc::ControlView& view) {
+    const int position = view.value.value_or(m_position);
+    const bool atMinimum = view.atMinimum.value_or(false);
+    const bool atMaximum = view.atMaximum.value_or(false);
+    const auto held = static_cast<Arrow>(view.heldArrow.value_or(0));
+    setAccessibleDescription(QString::fromStdString(view.description.value_or("")));
+    if (atMinimum != m_atMinimum || atMaximum != m_atMaximum || held != m_held) {
+        m_atMinimum = atMinimum;
+        m_atMaximum = atMaximum;
+        m_held = held;
+        update();
+    }
+    if (position != m_position) {
+        m_position = position;
+        update();
+        QAccessibleValueChangeEvent event(this, m_position);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QSize Spinner::sizeHint() const {
@@ -51,8 +65,8 @@ QSize Spinner::sizeHint() const {
 
 void Spinner::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    drawArrow(painter, Arrow::Up);
-    drawArrow(painter, Arrow::Down);
+    drawArrow(painter, Arrow::up);
+    drawArrow(painter, Arrow::down);
     // Shown however the focus came, not only after Tab: the arrow keys act on the focused
     // spinner, and the page has four of them side by side.
     if (hasFocus()) {
@@ -78,12 +92,12 @@ void Spinner::drawArrow(QPainter& painter, Arrow arrow) const {
                               style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     }
     // An arrow that cannot move the position is greyed, so that the user sees the range end.
-    if (!canStep(arrow)) {
+    if (blocked(arrow)) {
         option.state &= ~QStyle::State_Enabled;
         option.palette.setCurrentColorGroup(QPalette::Disabled);
     }
     style()->drawPrimitive(
-        arrow == Arrow::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown, &option,
+        arrow == Arrow::up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown, &option,
         &painter, this);
 }
 
@@ -94,17 +108,15 @@ void Spinner::mousePressEvent(QMouseEvent* event) {
     }
     // Steps on the press, like the native control, then repeats while the button is held. The
     // second press of a double-click comes as a double-click event, which QWidget hands on to
-    // here, so quick clicks lose no step. The timer is started before the step, so that a slot of
-    // stepped() that disables or hides the widget stops it for good.
-    m_held = arrowAt(event->position().toPoint());
+    // here, so quick clicks lose no step. The timer is started before the step, so that a window
+    // that answers the step by disabling or hiding the widget stops it for good.
     m_heldUnderPointer = true;
-    m_repeatTimer.start(kRepeatDelayMs);
-    update();
-    step(m_held);
+    m_repeatTimer.start(m_repeatDelayMs);
+    emit arrowPressed(arrowAt(event->position().toPoint()));
 }
 
 void Spinner::mouseMoveEvent(QMouseEvent* event) {
-    if (m_held == Arrow::None) {
+    if (m_held == Arrow::none) {
         QWidget::mouseMoveEvent(event);
         return;
     }
@@ -116,7 +128,7 @@ void Spinner::mouseMoveEvent(QMouseEvent* event) {
     // Back over the arrow, repeating starts again after the first pause, as a QPushButton's
     // auto-repeat does; off it, the arrow pops up and stays still.
     if (underPointer) {
-        m_repeatTimer.start(kRepeatDelayMs);
+        m_repeatTimer.start(m_repeatDelayMs);
     } else {
         m_repeatTimer.stop();
     }
@@ -128,97 +140,69 @@ void Spinner::mouseReleaseEvent(QMouseEvent* event) {
         QWidget::mouseReleaseEvent(event);
         return;
     }
-    releaseArrow();
+    release();
 }
 
 void Spinner::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Up:
-            step(Arrow::Up);
+            emit stepped(1, event->isAutoRepeat());
             break;
         case Qt::Key_Down:
-            step(Arrow::Down);
+            emit stepped(-1, event->isAutoRepeat());
             break;
         default:
             QWidget::keyPressEvent(event);
     }
 }
 
-// One step a notch, as a click on an arrow; the range ends stop it as they stop a click.
+// One step a notch, as a click on an arrow.
 void Spinner::wheelEvent(QWheelEvent* event) {
     const int notches = m_wheel.add(event->angleDelta());
-    const Arrow arrow = notches > 0 ? Arrow::Up : Arrow::Down;
     for (int i = std::abs(notches); i > 0; --i) {
-        step(arrow);
+        emit stepped(notches > 0 ? 1 : -1, false);
     }
     event->accept();
 }
 
 bool Spinner::event(QEvent* event) {
     // The release never reaches a hidden or disabled widget, nor a window that lost the activation
-    // to a modal dialog (one opened from stepped(), say): the arrow must not go on repeating by
-    // itself.
+    // to a modal dialog (one opened in answer to a step, say): the arrow must not go on repeating
+    // by itself.
     if (event->type() == QEvent::Hide || event->type() == QEvent::WindowDeactivate ||
         (event->type() == QEvent::EnabledChange && !isEnabled())) {
-        releaseArrow();
+        if (m_held != Arrow::none || m_repeatTimer.isActive()) {
+            release();
+        }
     }
     return QWidget::event(event);
 }
 
 QRect Spinner::arrowRect(Arrow arrow) const {
     const int upperHeight = height() / 2;
-    return arrow == Arrow::Up ? QRect(0, 0, width(), upperHeight)
+    return arrow == Arrow::up ? QRect(0, 0, width(), upperHeight)
                               : QRect(0, upperHeight, width(), height() - upperHeight);
 }
 
-Spinner::Arrow Spinner::arrowAt(QPoint point) const {
+Arrow Spinner::arrowAt(QPoint point) const {
     if (!rect().contains(point)) {
-        return Arrow::None;
+        return Arrow::none;
     }
-    return point.y() < height() / 2 ? Arrow::Up : Arrow::Down;
+    return point.y() < height() / 2 ? Arrow::up : Arrow::down;
 }
 
-bool Spinner::canStep(Arrow arrow) const {
-    switch (arrow) {
-        case Arrow::Up:
-            return m_position < m_maximum;
-        case Arrow::Down:
-            return m_position > m_minimum;
-        case Arrow::None:
-            break;
-    }
-    return false;
+bool Spinner::blocked(Arrow arrow) const {
+    return arrow == Arrow::up ? m_atMaximum : m_atMinimum;
 }
 
-void Spinner::step(Arrow arrow) {
-    if (!canStep(arrow)) {
-        emit blocked();
-        return;
-    }
-    changePosition(m_position + (arrow == Arrow::Up ? 1 : -1));
-    emit stepped();
+void Spinner::repeat() {
+    m_repeatTimer.start(m_repeatIntervalMs);
+    emit arrowRepeated();
 }
 
-void Spinner::changePosition(int position) {
-    if (position == m_position) {
-        return;
-    }
-    m_position = position;
-    update();
-    QAccessibleValueChangeEvent event(this, m_position);
-    QAccessible::updateAccessibility(&event);
-}
-
-void Spinner::repeatStep() {
-    m_repeatTimer.start(kRepeatIntervalMs);
-    if (canStep(m_held)) {
-        step(m_held);
-    }
-}
-
-void Spinner::releaseArrow() {
+void Spinner::release() {
     m_repeatTimer.stop();
-    m_held = Arrow::None;
     m_heldUnderPointer = false;
     update();
+    emit arrowReleased();
 }

@@ -50,7 +50,7 @@ std::string separator() {
 
 // R1's hint at the dialled voltage.
 QString hintFor(calc::DigitPositions positions) {
-    return QString::fromStdString(calc::recomputeResistorPage(positions, separator()).r1Hint);
+    return QString::fromStdString(calc::resistorPageResults(positions, separator()).hint);
 }
 
 // The output voltage's hint for R1 in ohms: the range a real circuit gives.

@@ -47,10 +47,12 @@ PATHS = [
      []),
     ("Tab round to the tabs, Left", ["key Tab", "key Left"],
      ["Tension de sortie", "onglet"], ["tiret"]),
-    ("flat review of the output-voltage page", review(6),
-     ["ALIMENTATION VARIABLE A LM317", "Tension de sortie", "Résistance R1",
-      "Sélectionnez la valeur de la résistance R1", "1,31 V"],
-     ["cadre", "panneau superposé", "barre d’état"]),
+    # The schematic is read by what it shows; the signs and units the texts say in words, "=",
+    # the digits, their comma and "Volts", are not.
+    ("flat review of the output-voltage page", review(7),
+     ["ALIMENTATION VARIABLE A LM317", "Schéma de l'alimentation", "Tension de sortie",
+      "Résistance R1", "Sélectionnez la valeur de la résistance R1", "1,31 V", "Calcul de LM317"],
+     ["cadre", "panneau superposé", "barre d’état", "égal"]),
     ("read the title", ["key Insert+KP_Enter"], ["Pelisande"], []),
     ("Tab to Multiplicateur", ["key Tab"], ["Multiplicateur", "x 1", "R1 10 ohms, 1,31 V"],
      ["panneau superposé"]),
@@ -74,8 +76,9 @@ PATHS = [
      []),
     ("Tab round to the tabs, back to the resistor page, flat review",
      ["key Tab", "key Right"] + review(6),
-     ["Résistance R1", "Sélectionnez la tension de sortie voulue", "1,76 ohms"],
-     ["cadre", "barre d’état"]),
+     ["Résistance R1", "Schéma de l'alimentation", "Sélectionnez la tension de sortie voulue",
+      "1,26 V", "1,76 ohms", "Calcul de LM317"],
+     ["cadre", "barre d’état", "Volts"]),
 ]
 
 

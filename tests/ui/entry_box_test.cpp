@@ -61,7 +61,8 @@ private slots:
         dress(*usual, style.get());
         usual->setGeometry(10, 10, 60, 24);
         auto* box = new EntryBox(&window);
-        box->setEntries(entries, 16, " 10");
+        box->setEntries(entries, 16);
+        box->setEditText(" 10");
         dress(*box, style.get());
         box->setGeometry(80, 10, 60, 24);
         for (int i = 0; i < usual->count(); ++i) {

@@ -33,8 +33,8 @@ constexpr std::size_t historyShown = 15;
 // press-drag-release gesture. A user's click on an entry comes later; with no interval the walk
 // need not wait for it (and no two clicks make a double-click).
 constexpr int doubleClickMs = 0;
-// Written over the results by the walk itself: only a rewrite by the window takes it away, which
-// shows a rewrite even where the text it writes is the same.
+// Written over the results by the walk itself: the window draws only what its view changes, so
+// a result keeps the mark until its text changes, and loses it then.
 const QString mark = "(mark)";
 
 using Entries = std::span<const calc::TableEntry>;
@@ -77,12 +77,34 @@ struct Model {
     BoxModel multiplier{calc::multiplierTable, 1, " x 1", -1};
     // Until the first change on the output-voltage page its results keep their start texts.
     bool outputVoltageChanged = false;
-    bool outputVoltageMarked = false;
+    bool resMarked = false;
+    bool voltageMarked = false;
     std::array<int, 4> digits{0, 5, 0, 0};
     // Likewise RES2 until the first step of a spinner.
     bool stepped = false;
     bool res2Marked = false;
     int page = 1;
+
+    // The results' texts.
+    QString resText() const { return QString::number(base.value * multiplier.value); }
+    QString voltageText() const {
+        return outputVoltageChanged ? expectedOutputVoltageText(base.value * multiplier.value)
+                                    : "1,31 V";
+    }
+    QString res2Text() const {
+        return stepped ? expectedR1Text(hundredthsOfAVolt()) : "660,0 ohms";
+    }
+
+    // A result is drawn again, over its mark, where a change changed its text or its hint: the
+    // output voltage's hint is the range R1 gives, none beside "Trop forte".
+    void unmarkChanged(const Model& before) {
+        const bool tooHigh = voltageText() == "Trop forte";
+        const bool sameHint =
+            resText() == before.resText() || (tooHigh && before.voltageText() == "Trop forte");
+        resMarked = resMarked && resText() == before.resText();
+        voltageMarked = voltageMarked && voltageText() == before.voltageText() && sameHint;
+        res2Marked = res2Marked && res2Text() == before.res2Text();
+    }
 
     int hundredthsOfAVolt() const {
         return digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3];
@@ -90,12 +112,13 @@ struct Model {
 
     // A change of the box: the user picked, stepped to or typed the given entry, or none.
     void change(BoxModel& box, int entry) {
+        const Model before = *this;
         box.selected = entry;
         if (entry >= 0) {
             box.value = box.entries[static_cast<std::size_t>(entry)].value;
         }
         outputVoltageChanged = true;
-        outputVoltageMarked = false;
+        unmarkChanged(before);
     }
 
     void showWhole(BoxModel& box, int entry) {
@@ -131,39 +154,28 @@ struct Model {
         if (position < 0 || position > digitMaxima[spinner]) {
             return;
         }
+        const Model before = *this;
         digits[spinner] = position;
         stepped = true;
-        res2Marked = false;
         if (hundredthsOfAVolt() < 126) {
             digits[1] = 1;
             digits[2] = 2;
             digits[3] = 6;
         }
+        unmarkChanged(before);
     }
 };
 
 QString expectedRes(const Model& m) {
-    return m.outputVoltageMarked ? mark : QString::number(m.base.value * m.multiplier.value);
+    return m.resMarked ? mark : m.resText();
 }
 
 QString expectedVoltage(const Model& m) {
-    if (m.outputVoltageMarked) {
-        return mark;
-    }
-    if (!m.outputVoltageChanged) {
-        return "1,31 V";
-    }
-    return expectedOutputVoltageText(m.base.value * m.multiplier.value);
+    return m.voltageMarked ? mark : m.voltageText();
 }
 
 QString expectedRes2(const Model& m) {
-    if (m.res2Marked) {
-        return mark;
-    }
-    if (!m.stepped) {
-        return "660,0 ohms";
-    }
-    return expectedR1Text(m.hundredthsOfAVolt());
+    return m.res2Marked ? mark : m.res2Text();
 }
 
 // The offscreen platform cannot raise a window or grab the keyboard, and says so each time a
@@ -426,7 +438,8 @@ private:
             label->setText(mark);
             label->adjustSize();
         }
-        m.outputVoltageMarked = true;
+        m.resMarked = true;
+        m.voltageMarked = true;
         m.res2Marked = true;
         return {m};
     }

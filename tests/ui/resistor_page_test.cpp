@@ -6,6 +6,7 @@
 #include "calc/standard_values.h"
 #include "hint_checks.h"
 #include "regional_separator.h"
+#include "ui/announcer.h"
 #include "window_driver.h"
 #include "window_test.h"
 
@@ -121,8 +122,8 @@ private slots:
         hint::checkHint(find<QLabel>(*window, "RES2"), regional(hint));
     }
 
-    // A click that cannot move a spinner past its range end changes nothing and raises nothing:
-    // at start RES2 keeps its one-decimal start text.
+    // A click that cannot move a spinner past its range end changes nothing, and draws nothing
+    // again: at start RES2 keeps its one-decimal start text. Screen readers are told the end.
     void rangeEndsRaiseNothing_data() {
         QTest::addColumn<QString>("spinnerCode");
         QTest::addColumn<bool>("up");
@@ -145,11 +146,11 @@ private slots:
         }
         const QString digits = shownDigits();
         find<QLabel>(*window, "RES2")->setText("untouched");
-        QSignalSpy spy(clicked, &Spinner::stepped);
         driver::clickArrow(clicked, up);
-        QCOMPARE(spy.count(), 0);
         QCOMPARE(shownDigits(), digits);
         QCOMPARE(text("RES2"), "untouched");
+        QCOMPARE(window->findChild<Announcer*>()->message(),
+                 up ? "Déjà au maximum" : "Déjà au minimum");
     }
 
     // Every wanted voltage from 01,26 to 29,99, dialled with the arrows one click at a time in

@@ -90,7 +90,7 @@ private:
     QEvent::Type m_type;
 };
 
-enum class Change { KeyToTheMaximum, SetPositionToTheMinimum, SetRangeEndingAtThePosition };
+enum class Change { KeyToTheMaximum, ViewAtTheMinimum };
 
 enum class Interruption { Disabled, Hidden, ModalDialog };
 
@@ -100,7 +100,10 @@ Q_DECLARE_METATYPE(Interruption)
 Q_DECLARE_METATYPE(Change)
 
 // The spinner sits in a window between two buttons, as on the page, at the size the page gives
-// it, with the range of a digit.
+// it, driven as the window drives its spinners: each intent it raises goes to the window's model
+// as one of the digit's, and the spinner draws the view the model answers with. The digit is the
+// tenths, which steps from 0 to 9 without the voltage ever falling below its floor, or the volts
+// for a test that needs the floor.
 class SpinnerTest : public QObject {
     Q_OBJECT
 
@@ -115,15 +118,14 @@ private slots:
     void doubleClickStepsTwice();
     void keySteps_data();
     void keySteps();
+    void keyHeldDownRepeats();
     void walkAcrossTheRange_data();
     void walkAcrossTheRange();
     void wheelStepsByTheNotch_data();
     void wheelStepsByTheNotch();
 
-    void setPositionClampsSilently_data();
-    void setPositionClampsSilently();
-    void setRangeClampsSilently_data();
-    void setRangeClampsSilently();
+    void drawingRaisesNothing_data();
+    void drawingRaisesNothing();
 
     void holdingRepeats_data();
     void holdingRepeats();
@@ -164,14 +166,22 @@ private:
     }
     void useStyle(const QString& name);
     QImage render(qreal ratio = 1) const;
+    // Makes the spinner that of a digit, from the window's start.
+    void driveDigit(calc::Control digit);
+    void dispatch(const calc::Intent& intent);
+    // Steps the digit to a position, as the window's model is asked to, and forgets the steps.
+    void setPosition(int position);
 
     std::unique_ptr<QStyle> m_style;
     std::unique_ptr<QWidget> m_window;
     QPushButton* m_before = nullptr;
     Spinner* m_spinner = nullptr;
     QPushButton* m_after = nullptr;
-    // The position as each stepped() found it.
+    calc::Control m_digit = calc::Control::tenthsSpinner;
+    calc::WindowModel m_model;
+    // The position after each intent that moved it, and what screen readers were told.
     QList<int> m_positionsAtSignal;
+    QStringList m_said;
 };
 
 void SpinnerTest::init() {
@@ -181,12 +191,21 @@ void SpinnerTest::init() {
     m_before->setGeometry(4, 16, 30, 28);
     m_spinner = new Spinner(m_window.get());
     m_spinner->setGeometry(50, 16, 16, 28);
-    m_spinner->setRange(0, 9);
+    m_spinner->setRepeatTimings(calc::windowForm().repeatDelayMs,
+                                calc::windowForm().repeatIntervalMs);
     m_after = new QPushButton(QStringLiteral(">"), m_window.get());
     m_after->setGeometry(80, 16, 30, 28);
-    m_positionsAtSignal.clear();
-    connect(m_spinner, &Spinner::stepped, this,
-            [this] { m_positionsAtSignal.append(m_spinner->position()); });
+    driveDigit(calc::Control::tenthsSpinner);
+    connect(m_spinner, &Spinner::arrowPressed, this, [this](calc::Arrow arrow) {
+        dispatch(calc::intent::PressArrow{m_digit, arrow});
+    });
+    connect(m_spinner, &Spinner::arrowRepeated, this,
+            [this] { dispatch(calc::intent::RepeatArrow{}); });
+    connect(m_spinner, &Spinner::arrowReleased, this,
+            [this] { dispatch(calc::intent::ReleaseArrow{}); });
+    connect(m_spinner, &Spinner::stepped, this, [this](int steps, bool repeated) {
+        dispatch(calc::intent::StepDigit{m_digit, steps, repeated});
+    });
 
     m_window->show();
     m_window->activateWindow();
@@ -198,6 +217,36 @@ void SpinnerTest::init() {
 void SpinnerTest::cleanup() {
     m_window.reset();
     m_style.reset();
+}
+
+void SpinnerTest::driveDigit(calc::Control digit) {
+    m_digit = digit;
+    m_model = calc::startModel(",");
+    const calc::ControlForm& form = calc::formOf(digit);
+    m_spinner->setRange(form.minimum, form.maximum);
+    m_spinner->draw(calc::view(m_model).of(digit));
+    m_positionsAtSignal.clear();
+    m_said.clear();
+}
+
+void SpinnerTest::dispatch(const calc::Intent& intent) {
+    const int before = m_spinner->position();
+    m_model = calc::update(std::move(m_model), intent);
+    const calc::WindowView view = calc::view(m_model);
+    m_spinner->draw(view.of(m_digit));
+    for (const std::string& announcement : view.announcements) {
+        m_said << QString::fromStdString(announcement);
+    }
+    if (m_spinner->position() != before) {
+        m_positionsAtSignal.append(m_spinner->position());
+    }
+}
+
+void SpinnerTest::setPosition(int position) {
+    dispatch(calc::intent::StepDigit{m_digit, position - m_spinner->position()});
+    QCOMPARE(m_spinner->position(), position);
+    m_positionsAtSignal.clear();
+    m_said.clear();
 }
 
 void SpinnerTest::useStyle(const QString& name) {
@@ -235,20 +284,26 @@ void SpinnerTest::clickSteps_data() {
     QTest::newRow("lower arrow from the maximum") << 28 << 21 << 9 << 8;
 }
 
+// A click presses and releases an arrow: one step, or at a range end none, and the end said.
 void SpinnerTest::clickSteps() {
     QFETCH(int, height);
     QFETCH(int, y);
     QFETCH(int, start);
     QFETCH(int, expected);
     m_spinner->resize(16, height);
-    m_spinner->setPosition(start);
-    QSignalSpy spy(m_spinner, &Spinner::stepped);
+    setPosition(start);
+    QSignalSpy pressed(m_spinner, &Spinner::arrowPressed);
+    QSignalSpy released(m_spinner, &Spinner::arrowReleased);
 
     QTest::mouseClick(m_spinner, Qt::LeftButton, {}, QPoint(8, y));
 
     QCOMPARE(m_spinner->position(), expected);
-    QCOMPARE(spy.count(), std::abs(expected - start));
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(released.count(), 1);
     QCOMPARE(m_positionsAtSignal, walk(start, expected));
+    if (start == expected) {
+        QCOMPARE(m_said, QStringList{start == 0 ? "Déjà au minimum" : "Déjà au maximum"});
+    }
 }
 
 void SpinnerTest::doubleClickStepsTwice_data() {
@@ -262,15 +317,14 @@ void SpinnerTest::doubleClickStepsTwice_data() {
 void SpinnerTest::doubleClickStepsTwice() {
     QFETCH(bool, onUpper);
     QFETCH(int, expected);
-    m_spinner->setPosition(4);
-    QSignalSpy spy(m_spinner, &Spinner::stepped);
+    setPosition(4);
 
     // Through the window, so that Qt itself turns the second press into a double-click.
     const QPoint point = m_spinner->mapTo(m_window.get(), onUpper ? upper() : lower());
     QTest::mouseDClick(m_window->windowHandle(), Qt::LeftButton, {}, point);
 
     QCOMPARE(m_spinner->position(), expected);
-    QCOMPARE(spy.count(), 2);
+    QCOMPARE(m_positionsAtSignal.size(), 2);
 }
 
 void SpinnerTest::keySteps_data() {
@@ -288,7 +342,7 @@ void SpinnerTest::keySteps() {
     QFETCH(Qt::Key, key);
     QFETCH(int, start);
     QFETCH(int, expected);
-    m_spinner->setPosition(start);
+    setPosition(start);
     m_spinner->setFocus();
     QTRY_VERIFY(m_spinner->hasFocus());
     QSignalSpy spy(m_spinner, &Spinner::stepped);
@@ -296,7 +350,31 @@ void SpinnerTest::keySteps() {
     QTest::keyClick(m_spinner, key);
 
     QCOMPARE(m_spinner->position(), expected);
-    QCOMPARE(spy.count(), std::abs(expected - start));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.first().at(1).toBool(), false);
+    QCOMPARE(m_positionsAtSignal, walk(start, expected));
+}
+
+// A key held down repeats: each repeat is a step, flagged as repeated, so that an end is said
+// once for the whole hold.
+void SpinnerTest::keyHeldDownRepeats() {
+    setPosition(7);
+    m_spinner->setFocus();
+    QTRY_VERIFY(m_spinner->hasFocus());
+    QSignalSpy spy(m_spinner, &Spinner::stepped);
+
+    QTest::keyPress(m_spinner, Qt::Key_Up);
+    for (int i = 0; i < 4; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, {}, true);
+        QApplication::sendEvent(m_spinner, &repeat);
+    }
+    QTest::keyRelease(m_spinner, Qt::Key_Up);
+
+    QCOMPARE(spy.count(), 5);
+    QCOMPARE(spy.at(0).at(1).toBool(), false);
+    QCOMPARE(spy.at(4).at(1).toBool(), true);
+    QCOMPARE(m_spinner->position(), 9);
+    QCOMPARE(m_said, (QStringList{"5,80 V, R1 800,80 ohms", "5,90 V, R1 818,40 ohms"}));
 }
 
 void SpinnerTest::wheelStepsByTheNotch_data() {
@@ -314,14 +392,13 @@ void SpinnerTest::wheelStepsByTheNotch_data() {
     QTest::newRow("stops at the minimum") << 1 << QList<int>{-120, -120, -120} << 0;
 }
 
-// One step a notch, as a click on an arrow: each raises stepped(), a blocked one does not. The
-// wheel also gives the spinner the focus, so that the arrow keys go on from there.
+// One step a notch, as a click on an arrow. The wheel also gives the spinner the focus, so that
+// the arrow keys go on from there.
 void SpinnerTest::wheelStepsByTheNotch() {
     QFETCH(int, start);
     QFETCH(QList<int>, deltas);
     QFETCH(int, expected);
-    m_spinner->setPosition(start);
-    QSignalSpy spy(m_spinner, &Spinner::stepped);
+    setPosition(start);
 
     for (const int delta : deltas) {
         const QPoint middle = m_spinner->rect().center();
@@ -347,7 +424,6 @@ void SpinnerTest::walkAcrossTheRange() {
     QFETCH(bool, byKeys);
     m_spinner->setFocus();
     QTRY_VERIFY(m_spinner->hasFocus());
-    QSignalSpy spy(m_spinner, &Spinner::stepped);
     const auto stepUp = [&] {
         if (byKeys) {
             QTest::keyClick(m_spinner, Qt::Key_Up);
@@ -368,63 +444,39 @@ void SpinnerTest::walkAcrossTheRange() {
         stepUp();
     }
     QCOMPARE(m_spinner->position(), 9);
-    QCOMPARE(spy.count(), 9);
+    QCOMPARE(m_positionsAtSignal.size(), 9);
     for (int i = 0; i < 12; ++i) {
         stepDown();
     }
     QCOMPARE(m_spinner->position(), 0);
-    QCOMPARE(spy.count(), 18);
     QCOMPARE(m_positionsAtSignal, walk(0, 9) + walk(9, 0));
+    QCOMPARE(m_said.count("Déjà au maximum"), 3);
+    QCOMPARE(m_said.count("Déjà au minimum"), 3);
 }
 
-void SpinnerTest::setPositionClampsSilently_data() {
+void SpinnerTest::drawingRaisesNothing_data() {
     QTest::addColumn<int>("position");
-    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("atMinimum");
+    QTest::addColumn<bool>("atMaximum");
 
-    QTest::newRow("inside") << 7 << 7;
-    QTest::newRow("maximum") << 9 << 9;
-    QTest::newRow("above") << 12 << 9;
-    QTest::newRow("below") << -3 << 0;
+    QTest::newRow("inside") << 7 << false << false;
+    QTest::newRow("maximum") << 9 << false << true;
+    QTest::newRow("minimum") << 0 << true << false;
 }
 
-void SpinnerTest::setPositionClampsSilently() {
+// The window shows the spinner its view: that raises no intent.
+void SpinnerTest::drawingRaisesNothing() {
     QFETCH(int, position);
-    QFETCH(int, expected);
-    m_spinner->setPosition(4);
-    QSignalSpy spy(m_spinner, &Spinner::stepped);
+    QFETCH(bool, atMinimum);
+    QFETCH(bool, atMaximum);
+    QSignalSpy stepped(m_spinner, &Spinner::stepped);
+    QSignalSpy pressed(m_spinner, &Spinner::arrowPressed);
+    QSignalSpy released(m_spinner, &Spinner::arrowReleased);
 
-    m_spinner->setPosition(position);
+    m_spinner->draw({.value = position, .atMinimum = atMinimum, .atMaximum = atMaximum});
 
-    QCOMPARE(m_spinner->position(), expected);
-    QCOMPARE(spy.count(), 0);
-}
-
-void SpinnerTest::setRangeClampsSilently_data() {
-    QTest::addColumn<int>("minimum");
-    QTest::addColumn<int>("maximum");
-    QTest::addColumn<int>("expectedMaximum");
-    QTest::addColumn<int>("expectedPosition");
-
-    QTest::newRow("wider") << -5 << 20 << 20 << 4;
-    QTest::newRow("maximum below the position") << 0 << 2 << 2 << 2;
-    QTest::newRow("minimum above the position") << 6 << 9 << 9 << 6;
-    QTest::newRow("maximum below the minimum") << 7 << 3 << 7 << 7;
-}
-
-void SpinnerTest::setRangeClampsSilently() {
-    QFETCH(int, minimum);
-    QFETCH(int, maximum);
-    QFETCH(int, expectedMaximum);
-    QFETCH(int, expectedPosition);
-    m_spinner->setPosition(4);
-    QSignalSpy spy(m_spinner, &Spinner::stepped);
-
-    m_spinner->setRange(minimum, maximum);
-
-    QCOMPARE(m_spinner->minimum(), minimum);
-    QCOMPARE(m_spinner->maximum(), expectedMaximum);
-    QCOMPARE(m_spinner->position(), expectedPosition);
-    QCOMPARE(spy.count(), 0);
+    QCOMPARE(m_spinner->position(), position);
+    QCOMPARE(stepped.count() + pressed.count() + released.count(), 0);
 }
 
 void SpinnerTest::holdingRepeats_data() {
@@ -437,17 +489,15 @@ void SpinnerTest::holdingRepeats_data() {
 void SpinnerTest::holdingRepeats() {
     QFETCH(bool, onUpper);
     const QPoint point = onUpper ? upper() : lower();
+    const int start = onUpper ? 0 : 9;
     const int direction = onUpper ? 1 : -1;
-    m_spinner->setRange(0, 1000);
-    m_spinner->setPosition(500);
-    QSignalSpy spy(m_spinner, &Spinner::stepped);
-    const auto moved = [&] { return std::abs(m_spinner->position() - 500); };
+    setPosition(start);
+    const auto moved = [&] { return std::abs(m_spinner->position() - start); };
     QElapsedTimer clock;
     clock.start();
 
     QTest::mousePress(m_spinner, Qt::LeftButton, {}, point);
-    QCOMPARE(m_spinner->position(), 500 + direction);
-    QCOMPARE(spy.count(), 1);
+    QCOMPARE(m_spinner->position(), start + direction);
 
     QTRY_VERIFY_WITH_TIMEOUT(moved() >= 2, kChangeTimeoutMs);
     QVERIFY2(clock.elapsed() >= kMinimumRepeatDelayMs,
@@ -456,12 +506,10 @@ void SpinnerTest::holdingRepeats() {
     QTRY_VERIFY_WITH_TIMEOUT(moved() >= 4, kChangeTimeoutMs);
     QTest::mouseRelease(m_spinner, Qt::LeftButton, {}, point);
     const int released = m_spinner->position();
-    QCOMPARE(spy.count(), moved());
 
     QTest::qWait(kQuietMs);
     QCOMPARE(m_spinner->position(), released);
-    QCOMPARE(spy.count(), moved());
-    QCOMPARE(m_positionsAtSignal, walk(500, released));
+    QCOMPARE(m_positionsAtSignal, walk(start, released));
 }
 
 void SpinnerTest::holdingAtRangeEndRaisesNothing_data() {
@@ -472,19 +520,21 @@ void SpinnerTest::holdingAtRangeEndRaisesNothing_data() {
     QTest::newRow("lower arrow at the minimum") << false << 0;
 }
 
+// Held at an end, an arrow moves nothing, and the end is said once, for the press.
 void SpinnerTest::holdingAtRangeEndRaisesNothing() {
     QFETCH(bool, onUpper);
     QFETCH(int, position);
     const QPoint point = onUpper ? upper() : lower();
-    m_spinner->setPosition(position);
-    QSignalSpy spy(m_spinner, &Spinner::stepped);
+    setPosition(position);
+    QSignalSpy repeats(m_spinner, &Spinner::arrowRepeated);
 
     QTest::mousePress(m_spinner, Qt::LeftButton, {}, point);
-    QTest::qWait(kHoldMs);
+    QTRY_VERIFY_WITH_TIMEOUT(repeats.count() >= 3, kChangeTimeoutMs);
     QTest::mouseRelease(m_spinner, Qt::LeftButton, {}, point);
 
     QCOMPARE(m_spinner->position(), position);
-    QCOMPARE(spy.count(), 0);
+    QCOMPARE(m_positionsAtSignal, QList<int>{});
+    QCOMPARE(m_said, QStringList{onUpper ? "Déjà au maximum" : "Déjà au minimum"});
 }
 
 void SpinnerTest::leavingTheArrowStopsTheRepeat_data() {
@@ -496,12 +546,9 @@ void SpinnerTest::leavingTheArrowStopsTheRepeat_data() {
 
 void SpinnerTest::leavingTheArrowStopsTheRepeat() {
     QFETCH(QPoint, away);
-    m_spinner->setRange(0, 1000);
-    m_spinner->setPosition(500);
-    QSignalSpy spy(m_spinner, &Spinner::stepped);
 
     QTest::mousePress(m_spinner, Qt::LeftButton, {}, upper());
-    QTRY_VERIFY_WITH_TIMEOUT(m_spinner->position() >= 502, kChangeTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_spinner->position() >= 2, kChangeTimeoutMs);
     QTest::mouseMove(m_spinner, away);
     const int left = m_spinner->position();
     QTest::qWait(kQuietMs);
@@ -511,12 +558,12 @@ void SpinnerTest::leavingTheArrowStopsTheRepeat() {
     QTest::mouseMove(m_spinner, upper());
     QTRY_VERIFY_WITH_TIMEOUT(m_spinner->position() > left, kChangeTimeoutMs);
     QTest::mouseRelease(m_spinner, Qt::LeftButton, {}, upper());
-    QCOMPARE(spy.count(), m_spinner->position() - 500);
+    QCOMPARE(m_positionsAtSignal, walk(0, m_spinner->position()));
 }
 
 void SpinnerTest::interruptionStopsTheRepeat_data() {
     QTest::addColumn<Interruption>("interruption");
-    QTest::addColumn<int>("atSignal");
+    QTest::addColumn<int>("atStep");
 
     QTest::newRow("disabled by the press") << Interruption::Disabled << 1;
     QTest::newRow("disabled by a repeat") << Interruption::Disabled << 2;
@@ -527,17 +574,15 @@ void SpinnerTest::interruptionStopsTheRepeat_data() {
 }
 
 // The window may answer a step by disabling or hiding the spinner or by opening a modal dialog;
-// the release then never comes to the spinner, which must stop by itself.
+// the release then never comes to the spinner, which must stop by itself, and give up the hold.
 void SpinnerTest::interruptionStopsTheRepeat() {
     QFETCH(Interruption, interruption);
-    QFETCH(int, atSignal);
-    m_spinner->setRange(0, 1000);
-    m_spinner->setPosition(500);
-    QSignalSpy spy(m_spinner, &Spinner::stepped);
+    QFETCH(int, atStep);
     QDialog dialog(m_window.get());
     dialog.setModal(true);
-    connect(m_spinner, &Spinner::stepped, &dialog, [&] {
-        if (spy.count() != atSignal) {
+    QSignalSpy released(m_spinner, &Spinner::arrowReleased);
+    const auto interrupt = [&] {
+        if (m_positionsAtSignal.size() != atStep) {
             return;
         }
         switch (interruption) {
@@ -551,20 +596,23 @@ void SpinnerTest::interruptionStopsTheRepeat() {
                 dialog.show();
                 break;
         }
-    });
+    };
+    connect(m_spinner, &Spinner::arrowPressed, &dialog, interrupt);
+    connect(m_spinner, &Spinner::arrowRepeated, &dialog, interrupt);
 
     QTest::mousePress(m_spinner, Qt::LeftButton, {}, upper());
-    QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= atSignal, kChangeTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_positionsAtSignal.size() >= atStep, kChangeTimeoutMs);
     if (interruption == Interruption::ModalDialog) {
         // The dialog takes the activation through the window system, a moment later.
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
     } else {
-        QCOMPARE(spy.count(), atSignal);
+        QCOMPARE(m_positionsAtSignal.size(), atStep);
     }
-    const int stopped = spy.count();
+    QTRY_COMPARE_WITH_TIMEOUT(released.count(), 1, kChangeTimeoutMs);
+    const int stopped = static_cast<int>(m_positionsAtSignal.size());
     QTest::qWait(kHoldMs);
-    QCOMPARE(spy.count(), stopped);
-    QCOMPARE(m_spinner->position(), 500 + stopped);
+    QCOMPARE(m_positionsAtSignal.size(), stopped);
+    QCOMPARE(m_spinner->position(), stopped);
 
     dialog.hide();
     m_spinner->setEnabled(true);
@@ -600,7 +648,7 @@ void SpinnerTest::otherKeysGoToTheWindow_data() {
 void SpinnerTest::otherKeysGoToTheWindow() {
     QFETCH(Qt::Key, key);
     QFETCH(bool, reachesWindow);
-    m_spinner->setPosition(4);
+    setPosition(4);
     m_spinner->setFocus();
     QTRY_VERIFY(m_spinner->hasFocus());
     EventCounter counter(QEvent::KeyPress);
@@ -630,7 +678,7 @@ void SpinnerTest::drawsTwoDistinctArrows() {
     QFETCH(int, height);
     useStyle(style);
     m_spinner->resize(16, height);
-    m_spinner->setPosition(4);
+    setPosition(4);
 
     const QImage image = render(ratio);
 
@@ -653,27 +701,27 @@ void SpinnerTest::heldArrowIsDrawnSunken_data() {
     }
 }
 
+// The arrow the view says is held is drawn sunken while the pointer is over it; a step of the
+// press moves the digit, so the pictures are compared at one position.
 void SpinnerTest::heldArrowIsDrawnSunken() {
     QFETCH(QString, style);
     QFETCH(bool, onUpper);
     useStyle(style);
-    m_spinner->setPosition(4);
+    setPosition(4);
     // The press takes the focus; taken beforehand, it changes nothing in the pictures.
     m_spinner->setFocus();
     QTRY_VERIFY(m_spinner->hasFocus());
     const QRect held = onUpper ? upperHalf() : lowerHalf();
     const QRect other = onUpper ? lowerHalf() : upperHalf();
     const QPoint point = onUpper ? upper() : lower();
-    const QImage before = render();
 
     QTest::mousePress(m_spinner, Qt::LeftButton, {}, point);
     const QImage pressed = render();
     QTest::mouseRelease(m_spinner, Qt::LeftButton, {}, point);
     const QImage released = render();
 
-    QVERIFY(region(pressed, held) != region(before, held));
-    QCOMPARE(region(pressed, other), region(before, other));
-    QCOMPARE(released, before);
+    QVERIFY(region(pressed, held) != region(released, held));
+    QCOMPARE(region(pressed, other), region(released, other));
 }
 
 void SpinnerTest::blockedArrowIsGreyed_data() {
@@ -695,7 +743,7 @@ void SpinnerTest::blockedArrowIsGreyed() {
     QFETCH(bool, upperDark);
     QFETCH(bool, lowerDark);
     useStyle(style);
-    m_spinner->setPosition(position);
+    setPosition(position);
 
     const QImage image = render();
 
@@ -715,7 +763,7 @@ void SpinnerTest::focusIsShown_data() {
 void SpinnerTest::focusIsShown() {
     QFETCH(QString, style);
     useStyle(style);
-    m_spinner->setPosition(4);
+    setPosition(4);
     const QImage unfocused = render();
 
     m_spinner->setFocus(Qt::MouseFocusReason);
@@ -730,15 +778,14 @@ void SpinnerTest::reachingARangeEndRepaints_data() {
     QTest::addColumn<Change>("change");
 
     QTest::newRow("arrow key to the maximum") << Change::KeyToTheMaximum;
-    QTest::newRow("position set to the minimum") << Change::SetPositionToTheMinimum;
-    QTest::newRow("range ending at the position") << Change::SetRangeEndingAtThePosition;
+    QTest::newRow("a view at the minimum") << Change::ViewAtTheMinimum;
 }
 
 // Each change blocks an arrow, which must then be seen greyed without waiting for some other
 // repaint.
 void SpinnerTest::reachingARangeEndRepaints() {
     QFETCH(Change, change);
-    m_spinner->setPosition(8);
+    setPosition(8);
     m_spinner->setFocus();
     QTRY_VERIFY(m_spinner->hasFocus());
     QCoreApplication::processEvents();
@@ -749,11 +796,8 @@ void SpinnerTest::reachingARangeEndRepaints() {
         case Change::KeyToTheMaximum:
             QTest::keyClick(m_spinner, Qt::Key_Up);
             break;
-        case Change::SetPositionToTheMinimum:
-            m_spinner->setPosition(0);
-            break;
-        case Change::SetRangeEndingAtThePosition:
-            m_spinner->setRange(0, 8);
+        case Change::ViewAtTheMinimum:
+            m_spinner->draw({.value = 0, .atMinimum = true, .atMaximum = false});
             break;
     }
 
@@ -761,7 +805,7 @@ void SpinnerTest::reachingARangeEndRepaints() {
 }
 
 void SpinnerTest::accessibleAsSpinBox() {
-    m_spinner->setPosition(3);
+    setPosition(3);
 
     QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(m_spinner);
     QVERIFY(accessible);
@@ -772,12 +816,11 @@ void SpinnerTest::accessibleAsSpinBox() {
     QCOMPARE(value->minimumValue().toInt(), 0);
     QCOMPARE(value->maximumValue().toInt(), 9);
     QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("3"));
+    QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("5,30 V, R1 712,80 ohms"));
 
     QTest::mouseClick(m_spinner, Qt::LeftButton, {}, upper());
     QCOMPARE(value->currentValue().toInt(), 4);
-    m_spinner->setRange(0, 2);
-    QCOMPARE(value->currentValue().toInt(), 2);
-    QCOMPARE(value->maximumValue().toInt(), 2);
+    QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("5,40 V, R1 730,40 ohms"));
 }
 
 void SpinnerTest::accessibleChangesStepLikeTheUser_data() {
@@ -805,8 +848,7 @@ void SpinnerTest::accessibleChangesStepLikeTheUser() {
     QFETCH(int, start);
     QFETCH(int, value);
     QFETCH(int, expected);
-    m_spinner->setPosition(start);
-    QSignalSpy spy(m_spinner, &Spinner::stepped);
+    setPosition(start);
     QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(m_spinner);
     QVERIFY(accessible);
 
@@ -818,25 +860,19 @@ void SpinnerTest::accessibleChangesStepLikeTheUser() {
     }
 
     QCOMPARE(m_spinner->position(), expected);
-    QCOMPARE(spy.count(), std::abs(expected - start));
     QCOMPARE(m_positionsAtSignal, walk(start, expected));
 }
 
-// The page answers some steps by setting positions itself; a value set through assistive
-// technology must not chase its target for ever.
+// The window answers some steps by setting positions itself: below the floor, the volts are
+// raised back. A value set through assistive technology must not chase its target for ever.
 void SpinnerTest::accessibleSetValueEndsWhenTheWindowMovesThePosition() {
-    m_spinner->setPosition(6);
+    driveDigit(calc::Control::voltsSpinner);
     QSignalSpy spy(m_spinner, &Spinner::stepped);
-    connect(m_spinner, &Spinner::stepped, &spy, [&] {
-        // Bounded, so that a faulty walk fails instead of hanging.
-        if (m_spinner->position() < 4 && spy.count() < 100) {
-            m_spinner->setPosition(9);
-        }
-    });
 
     QAccessible::queryAccessibleInterface(m_spinner)->valueInterface()->setCurrentValue(0);
 
-    QCOMPARE(spy.count(), 6);
+    QCOMPARE(spy.count(), 5);
+    QCOMPARE(m_spinner->position(), 1);
 }
 
 QTEST_MAIN(SpinnerTest)

@@ -11,7 +11,8 @@
 void installAccessibleInterfaces() {
     for (const QAccessible::InterfaceFactory factory :
          {entryBoxAccessible, resultLabelAccessible, spinnerAccessible, windowAccessible,
-          bevelAccessible, pageStackAccessible, announcerAccessible, announcementAccessible}) {
+          bevelAccessible, pageStackAccessible, pictureAccessible, decorativeLabelAccessible,
+          announcerAccessible, announcementAccessible}) {
         QAccessible::installFactory(factory);
     }
 }

@@ -5,8 +5,10 @@
 #include <QStackedWidget>
 
 #include "ui/accessible/accessible_factory.h"
+#include "ui/decorative_label.h"
 #include "ui/main_window.h"
 #include "ui/page_control.h"
+#include "ui/svg_picture.h"
 
 namespace {
 
@@ -19,6 +21,20 @@ public:
 class BevelAccessible : public QAccessibleWidget {
 public:
     explicit BevelAccessible(QFrame* bevel) : QAccessibleWidget(bevel, QAccessible::Client) {}
+};
+
+class DecorativeLabelAccessible : public QAccessibleWidget {
+public:
+    explicit DecorativeLabelAccessible(DecorativeLabel* label)
+        : QAccessibleWidget(label, QAccessible::Client) {}
+
+    QString text(QAccessible::Text) const override { return {}; }
+};
+
+class PictureAccessible : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(SvgPicture* picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic) {}
 };
 
 class PageStackAccessible : public QAccessibleWidget {
@@ -59,4 +75,12 @@ QAccessibleInterface* pageStackAccessible(const QString& className, QObject* obj
         return nullptr;
     }
     return createAccessible<QStackedWidget, PageStackAccessible>(className, object);
+}
+
+QAccessibleInterface* pictureAccessible(const QString& className, QObject* object) {
+    return createAccessible<SvgPicture, PictureAccessible>(className, object);
+}
+
+QAccessibleInterface* decorativeLabelAccessible(const QString& className, QObject* object) {
+    return createAccessible<DecorativeLabel, DecorativeLabelAccessible>(className, object);
 }

@@ -17,3 +17,9 @@ QAccessibleInterface* bevelAccessible(const QString& className, QObject* object)
 // The stack of pages of the page control holds, for screen readers, the page in front alone, as
 // what shows; it is a filler, not a layered pane that Orca would name on the way into a page.
 QAccessibleInterface* pageStackAccessible(const QString& className, QObject* object);
+
+// The schematic is a picture, which screen readers call by what it shows.
+QAccessibleInterface* pictureAccessible(const QString& className, QObject* object);
+
+// A decorative label is a filler without a name or a text, which screen readers pass over.
+QAccessibleInterface* decorativeLabelAccessible(const QString& className, QObject* object);
