@@ -4,10 +4,11 @@
 // target is at least 44 × 44 px.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import type { Page } from "playwright-core";
-import { siteInChromium } from "./chromium";
+import type { TestPage as Page } from "./engine";
+import { cannot } from "./engine";
+import { siteInBrowser } from "./site";
 
-const site = siteInChromium(undefined, { classicScrollbars: true });
+const site = siteInBrowser(undefined, { classicScrollbars: true });
 
 const pages = {
     OngletF: [
@@ -111,15 +112,27 @@ function labelsWithColonAlone(page: Page): Promise<string[]> {
     });
 }
 
+// Below 800 px the page is one column under a mouse as under a finger: an engine whose driver
+// emulates no touch screen is tried there with a mouse, and not at the widths where only a finger
+// makes one column.
+function pointerAt(width: number, pointer: "finger" | "mouse") {
+    return cannot.touch && width < 800 ? "mouse" : pointer;
+}
+function skipAt(width: number, pointer: "finger" | "mouse") {
+    return pointerAt(width, pointer) === "finger" ? cannot.touch : undefined;
+}
+
 describe("in one column", () => {
-    for (const [width, height, pointer] of [
+    for (const [width, height, wanted] of [
         [360, 740, "finger"],
         [320, 568, "finger"],
         [799, 600, "mouse"],
         [1024, 768, "finger"],
         [1920, 1080, "finger"],
     ] as const) {
-        test(`${width} × ${height}, ${pointer}: all in view, targets of 44 × 44 px`, async () => {
+        const pointer = pointerAt(width, wanted);
+        const name = `${width} × ${height}, ${pointer}: all in view, targets of 44 × 44 px`;
+        test(name, { skip: skipAt(width, wanted) }, async () => {
             const page = await site.openPage({
                 viewport: { width, height },
                 hasTouch: pointer === "finger",
@@ -282,20 +295,26 @@ describe("a box's list", () => {
     // It opens within the screen, so that closing it, as a press elsewhere does, moves nothing on
     // the page: below its box, shortened to the room there, or above it where fewer than three
     // entries would fit below.
-    for (const [width, height, pointer, side] of [
+    for (const [width, height, wanted, side] of [
         [320, 568, "finger", "below"],
         [1280, 800, "mouse", "below"],
         [1280, 500, "mouse", "above"],
     ] as const) {
-        test(`opens ${side} its box at ${width} × ${height}, ${pointer}, within the screen`, async () => {
+        const pointer = pointerAt(width, wanted);
+        const name = `opens ${side} its box at ${width} × ${height}, ${pointer}, within the screen`;
+        test(name, { skip: skipAt(width, wanted) }, async () => {
             const page = await site.openPage({
                 viewport: { width, height },
                 hasTouch: pointer === "finger",
             });
             await page.click("#OngletF-tab");
             const pageHeight = () => page.evaluate(() => document.documentElement.scrollHeight);
+            // The box where the page puts it, at the top of the page, and a click on its button
+            // there, which no driver scrolls away first.
+            await page.evaluate(() => scrollTo(0, 0));
             const closed = await pageHeight();
-            await page.click("#RBASE1-box button");
+            const button = (await page.locator("#RBASE1-box button").boundingBox())!;
+            await page.mouse.click(button.x + button.width / 2, button.y + button.height / 2);
             const list = await box(page, "RBASE1-list");
             const entryBox = await box(page, "RBASE1-box");
             const screen = await page.evaluate(() => document.documentElement.clientHeight);
@@ -335,7 +354,9 @@ describe("with a desktop's scrollbars", () => {
                 }),
             site.url,
         );
-        await page.frames()[1].waitForSelector("html[data-ready]");
+        await page.waitForFunction(() =>
+            document.querySelector("iframe")!.contentDocument?.querySelector("html[data-ready]"),
+        );
         const found = await page.evaluate(() => {
             const frame = document.querySelector("iframe")!;
             const root = frame.contentDocument!.documentElement;
