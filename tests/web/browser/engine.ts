@@ -28,6 +28,11 @@ export const cannot = {
         engine === "firefox"
             ? `${engine}'s driver keeps no page in its back/forward cache`
             : undefined,
+    // Scrollbars that take room beside the page, as a desktop's do.
+    classicScrollbars:
+        engine === "webkit"
+            ? "WebKitGTK's scrollbars overlay the page and take no room"
+            : undefined,
     // The accessibility tree, with the names, descriptions and live settings screen readers get.
     accessibilityTree:
         engine === "chromium" ? undefined : `${engine}'s driver shows no accessibility tree`,

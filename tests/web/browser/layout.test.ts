@@ -371,11 +371,13 @@ describe("with a desktop's scrollbars", () => {
             }
             return widths;
         });
-        assert.deepEqual(
-            found.filter((at) => !at.scrollbar).map((at) => at.width),
-            [],
-            "widths without a scrollbar",
-        );
+        if (!cannot.classicScrollbars) {
+            assert.deepEqual(
+                found.filter((at) => !at.scrollbar).map((at) => at.width),
+                [],
+                "widths without a scrollbar",
+            );
+        }
         assert.deepEqual(
             found.filter((at) => at.sideways > 0),
             [],
