@@ -1,5 +1,5 @@
 // The page on a phone, a tablet and a desktop screen, with a desktop's scrollbars: nothing scrolls
-// sideways at any width and every control is in view; with a mouse and 800 px of room the controls
+// sideways at any width, every control is in view and the schematic keeps its proportions; with a mouse and 800 px of room the controls
 // stand at the program's places in the window; narrower, or under a finger at any width, every
 // target is at least 44 × 44 px.
 import assert from "node:assert/strict";
@@ -73,11 +73,25 @@ async function checkInView(page: Page, shown: keyof typeof pages) {
         assert.ok(w > 0 && height > 0, `${id} is empty`);
     }
     assert.ok(sideways <= 0, `the page scrolls ${sideways} px sideways`);
+    const schematic = await box(page, "Image1");
+    const [width717, height237] = await schematicProportions(page);
+    assert.ok(
+        Math.abs(schematic.height - (schematic.width * height237) / width717) < 0.5,
+        `the schematic is ${schematic.width} × ${schematic.height}, not ${width717} : ${height237}`,
+    );
     assert.deepEqual(
         await labelsWithColonAlone(page),
         [],
         "labels whose colon wraps onto a line alone",
     );
+}
+
+// The schematic's own width and height, which it keeps in proportion at any width.
+function schematicProportions(page: Page): Promise<[number, number]> {
+    return page.evaluate(() => {
+        const image = document.getElementById("Image1")!;
+        return [Number(image.getAttribute("width")), Number(image.getAttribute("height"))];
+    });
 }
 
 // The labels shown whose closing colon stands on a line of its own, apart from the word before.
@@ -338,7 +352,7 @@ describe("with a desktop's scrollbars", () => {
     // The page in a frame 600 px tall, so that a scrollbar takes room beside it at every width; the
     // frame's width is its viewport's, as a window's is. Any page of the host will do as the frame's
     // parent: the icon's.
-    test("nothing scrolls sideways at any width from 320 to 1920 px", async () => {
+    test("nothing scrolls sideways, and the schematic keeps its proportions, at any width from 320 to 1920 px", async () => {
         const page = await site.openPage({
             viewport: { width: 1940, height: 640 },
         });
@@ -360,13 +374,25 @@ describe("with a desktop's scrollbars", () => {
         const found = await page.evaluate(() => {
             const frame = document.querySelector("iframe")!;
             const root = frame.contentDocument!.documentElement;
-            const widths: { width: number; scrollbar: boolean; sideways: number }[] = [];
+            const schematic = frame.contentDocument!.getElementById("Image1")!;
+            const proportion =
+                Number(schematic.getAttribute("height")) / Number(schematic.getAttribute("width"));
+            const widths: {
+                width: number;
+                scrollbar: boolean;
+                sideways: number;
+                schematic: string;
+                stretched: boolean;
+            }[] = [];
             for (let width = 320; width <= 1920; ++width) {
                 frame.style.width = `${width}px`;
+                const { width: shown, height } = schematic.getBoundingClientRect();
                 widths.push({
                     width,
                     scrollbar: root.clientWidth < width,
                     sideways: root.scrollWidth - root.clientWidth,
+                    schematic: `${shown} × ${height}`,
+                    stretched: Math.abs(height - shown * proportion) >= 0.5,
                 });
             }
             return widths;
@@ -382,6 +408,11 @@ describe("with a desktop's scrollbars", () => {
             found.filter((at) => at.sideways > 0),
             [],
             "widths that scroll sideways",
+        );
+        assert.deepEqual(
+            found.filter((at) => at.stretched).map((at) => `${at.width}: ${at.schematic}`),
+            [],
+            "widths where the schematic loses its proportions",
         );
         await page.context().close();
     });
