@@ -4,13 +4,14 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { describe, test } from "node:test";
-import type { Page } from "playwright-core";
+import type { TestPage as Page } from "./engine";
 import { fromWeb } from "../npm";
-import { siteInChromium } from "./chromium";
+import { cannot, playwrightContext } from "./engine";
+import { siteInBrowser } from "./site";
 
 const axeSource = readFileSync(fromWeb.resolve("axe-core/axe.min.js"), "utf8");
 
-const site = siteInChromium();
+const site = siteInBrowser();
 
 interface Violation {
     id: string;
@@ -110,10 +111,29 @@ describe("the names screen readers say", () => {
     });
 });
 
-// The node of the accessibility tree for the element with that id; none for a plain text, which
-// is no node of its own.
-async function accessibilityNode(page: Page, id: string) {
-    const session = await page.context().newCDPSession(page);
+// What screen readers get of the element with that id: its role, its description and its live
+// setting, from Chromium's accessibility tree; where the driver shows no tree, from the markup
+// that the engine builds its tree from (a plain text, no node of its own, has none of them).
+async function accessibilityOf(
+    page: Page,
+    id: string,
+): Promise<{ role?: string; description: string; live?: string }> {
+    if (cannot.accessibilityTree) {
+        const { role, description, live } = await page.evaluate((id) => {
+            const element = document.getElementById(id)!;
+            const described = (element.getAttribute("aria-describedby") ?? "").split(" ");
+            return {
+                role: element.getAttribute("role") ?? "generic",
+                description: described
+                    .map((part) => document.getElementById(part)?.textContent ?? "")
+                    .join(" ")
+                    .trim(),
+                live: element.getAttribute("aria-live"),
+            };
+        }, id);
+        return { role, description, live: live ?? undefined };
+    }
+    const session = await playwrightContext(page.context()).newCDPSession(page as never);
     const { nodes } = await session.send("Accessibility.getFullAXTree");
     const backendNodeId = (
         await session.send("DOM.describeNode", {
@@ -124,7 +144,12 @@ async function accessibilityNode(page: Page, id: string) {
             ).result.objectId,
         })
     ).node.backendNodeId;
-    return nodes.find((n) => n.backendDOMNodeId === backendNodeId);
+    const node = nodes.find((n) => n.backendDOMNodeId === backendNodeId);
+    return {
+        role: node?.role?.value,
+        description: node?.description?.value ?? "",
+        live: node?.properties?.find((p) => p.name === "live")?.value.value,
+    };
 }
 
 describe("the results' descriptions", () => {
@@ -140,7 +165,7 @@ describe("the results' descriptions", () => {
         `microampères, Résistances à 1 pour cent, ${at1} V. ${needs(at1, "4,60")}. ` +
         `Résistances à 5 pour cent, ${at5} V. ${needs(at5, "4,81")}`;
     const description = async (page: Page, id: string) =>
-        (await accessibilityNode(page, id))?.description?.value ?? "";
+        (await accessibilityOf(page, id)).description;
 
     // Each result is described by its hint in words: R1's E24 values, then, for both, the range a
     // real circuit gives; beside "Trop forte", nothing.
@@ -173,11 +198,8 @@ describe("the results' descriptions", () => {
 describe("the live region", () => {
     // What the accessibility tree holds for an element: its role and its live setting.
     async function liveSetting(page: Page, id: string) {
-        const node = await accessibilityNode(page, id);
-        return {
-            role: node?.role?.value,
-            live: node?.properties?.find((p) => p.name === "live")?.value.value,
-        };
+        const { role, live } = await accessibilityOf(page, id);
+        return { role, live };
     }
 
     // What the one live region says now, and whether it is seen: a sighted reader has the page.
@@ -239,10 +261,10 @@ describe("the live region", () => {
         await page.keyboard.press("Backspace");
         assert.equal(await page.inputValue("#RBASE1"), " 1");
         await page.keyboard.press("Tab");
-        assert.deepEqual(await page.evaluate("window.said"), [
-            "R1 11 ohms, 1,31 V",
-            "Base, retour à 11",
-        ]);
+        assert.deepEqual(
+            await page.evaluate(() => (window as unknown as { said: string[] }).said),
+            ["R1 11 ohms, 1,31 V", "Base, retour à 11"],
+        );
         await page.context().close();
     });
 });

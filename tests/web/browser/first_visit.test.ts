@@ -8,7 +8,7 @@ import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { after, before, test } from "node:test";
 import { siteFolder } from "../paths";
-import { siteInChromium } from "./chromium";
+import { recordProblems, siteInBrowser } from "./site";
 
 const budget = 80_000;
 
@@ -17,21 +17,15 @@ before(() => {
     folder = mkdtempSync(join(tmpdir(), "zorvent-host-"));
     cpSync(siteFolder, join(folder, "zorvent"), { recursive: true });
 });
-const site = siteInChromium(() => folder);
+const site = siteInBrowser(() => folder);
 after(() => rmSync(folder, { recursive: true, force: true }));
 
 test("asks only its folder, keeps its policy, and fits the size budget", async () => {
-    const context = await site.browser.newContext({ locale: "fr-FR" });
+    const context = await site.newContext();
     const requested = new Set<string>();
     context.on("request", (request) => requested.add(request.url()));
+    const problems = await recordProblems(context);
     const page = await context.newPage();
-    const problems: string[] = [];
-    page.on("console", (message) => {
-        if (message.type() === "error" || message.type() === "warning") {
-            problems.push(message.text());
-        }
-    });
-    page.on("pageerror", (error) => problems.push(error.message));
     const url = `${site.url}zorvent/`;
     await page.goto(url);
     await page.waitForSelector("html[data-ready]");
@@ -42,7 +36,7 @@ test("asks only its folder, keeps its policy, and fits the size budget", async (
 
     const outside = [...requested].filter((address) => !address.startsWith(url));
     assert.deepEqual(outside, []);
-    assert.deepEqual(problems, []);
+    assert.deepEqual(await problems(page), []);
 
     const files = [...requested].map((address) => {
         const name = new URL(address).pathname.slice("/zorvent/".length) || "index.html";

@@ -1,13 +1,14 @@
 // The page on a phone, a tablet and a desktop screen, with a desktop's scrollbars: nothing scrolls
-// sideways at any width and every control is in view; with a mouse and 800 px of room the controls
+// sideways at any width, every control is in view and the schematic keeps its proportions; with a mouse and 800 px of room the controls
 // stand at the program's places in the window; narrower, or under a finger at any width, every
 // target is at least 44 × 44 px.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import type { Page } from "playwright-core";
-import { siteInChromium } from "./chromium";
+import type { TestPage as Page } from "./engine";
+import { cannot } from "./engine";
+import { siteInBrowser } from "./site";
 
-const site = siteInChromium(undefined, { classicScrollbars: true });
+const site = siteInBrowser(undefined, { classicScrollbars: true });
 
 const pages = {
     OngletF: [
@@ -72,11 +73,25 @@ async function checkInView(page: Page, shown: keyof typeof pages) {
         assert.ok(w > 0 && height > 0, `${id} is empty`);
     }
     assert.ok(sideways <= 0, `the page scrolls ${sideways} px sideways`);
+    const schematic = await box(page, "Image1");
+    const [width717, height237] = await schematicProportions(page);
+    assert.ok(
+        Math.abs(schematic.height - (schematic.width * height237) / width717) < 0.5,
+        `the schematic is ${schematic.width} × ${schematic.height}, not ${width717} : ${height237}`,
+    );
     assert.deepEqual(
         await labelsWithColonAlone(page),
         [],
         "labels whose colon wraps onto a line alone",
     );
+}
+
+// The schematic's own width and height, which it keeps in proportion at any width.
+function schematicProportions(page: Page): Promise<[number, number]> {
+    return page.evaluate(() => {
+        const image = document.getElementById("Image1")!;
+        return [Number(image.getAttribute("width")), Number(image.getAttribute("height"))];
+    });
 }
 
 // The labels shown whose closing colon stands on a line of its own, apart from the word before.
@@ -111,15 +126,27 @@ function labelsWithColonAlone(page: Page): Promise<string[]> {
     });
 }
 
+// Below 800 px the page is one column under a mouse as under a finger: an engine whose driver
+// emulates no touch screen is tried there with a mouse, and not at the widths where only a finger
+// makes one column.
+function pointerAt(width: number, pointer: "finger" | "mouse") {
+    return cannot.touch && width < 800 ? "mouse" : pointer;
+}
+function skipAt(width: number, pointer: "finger" | "mouse") {
+    return pointerAt(width, pointer) === "finger" ? cannot.touch : undefined;
+}
+
 describe("in one column", () => {
-    for (const [width, height, pointer] of [
+    for (const [width, height, wanted] of [
         [360, 740, "finger"],
         [320, 568, "finger"],
         [799, 600, "mouse"],
         [1024, 768, "finger"],
         [1920, 1080, "finger"],
     ] as const) {
-        test(`${width} × ${height}, ${pointer}: all in view, targets of 44 × 44 px`, async () => {
+        const pointer = pointerAt(width, wanted);
+        const name = `${width} × ${height}, ${pointer}: all in view, targets of 44 × 44 px`;
+        test(name, { skip: skipAt(width, wanted) }, async () => {
             const page = await site.openPage({
                 viewport: { width, height },
                 hasTouch: pointer === "finger",
@@ -282,20 +309,26 @@ describe("a box's list", () => {
     // It opens within the screen, so that closing it, as a press elsewhere does, moves nothing on
     // the page: below its box, shortened to the room there, or above it where fewer than three
     // entries would fit below.
-    for (const [width, height, pointer, side] of [
+    for (const [width, height, wanted, side] of [
         [320, 568, "finger", "below"],
         [1280, 800, "mouse", "below"],
         [1280, 500, "mouse", "above"],
     ] as const) {
-        test(`opens ${side} its box at ${width} × ${height}, ${pointer}, within the screen`, async () => {
+        const pointer = pointerAt(width, wanted);
+        const name = `opens ${side} its box at ${width} × ${height}, ${pointer}, within the screen`;
+        test(name, { skip: skipAt(width, wanted) }, async () => {
             const page = await site.openPage({
                 viewport: { width, height },
                 hasTouch: pointer === "finger",
             });
             await page.click("#OngletF-tab");
             const pageHeight = () => page.evaluate(() => document.documentElement.scrollHeight);
+            // The box where the page puts it, at the top of the page, and a click on its button
+            // there, which no driver scrolls away first.
+            await page.evaluate(() => scrollTo(0, 0));
             const closed = await pageHeight();
-            await page.click("#RBASE1-box button");
+            const button = (await page.locator("#RBASE1-box button").boundingBox())!;
+            await page.mouse.click(button.x + button.width / 2, button.y + button.height / 2);
             const list = await box(page, "RBASE1-list");
             const entryBox = await box(page, "RBASE1-box");
             const screen = await page.evaluate(() => document.documentElement.clientHeight);
@@ -319,7 +352,7 @@ describe("with a desktop's scrollbars", () => {
     // The page in a frame 600 px tall, so that a scrollbar takes room beside it at every width; the
     // frame's width is its viewport's, as a window's is. Any page of the host will do as the frame's
     // parent: the icon's.
-    test("nothing scrolls sideways at any width from 320 to 1920 px", async () => {
+    test("nothing scrolls sideways, and the schematic keeps its proportions, at any width from 320 to 1920 px", async () => {
         const page = await site.openPage({
             viewport: { width: 1940, height: 640 },
         });
@@ -335,30 +368,51 @@ describe("with a desktop's scrollbars", () => {
                 }),
             site.url,
         );
-        await page.frames()[1].waitForSelector("html[data-ready]");
+        await page.waitForFunction(() =>
+            document.querySelector("iframe")!.contentDocument?.querySelector("html[data-ready]"),
+        );
         const found = await page.evaluate(() => {
             const frame = document.querySelector("iframe")!;
             const root = frame.contentDocument!.documentElement;
-            const widths: { width: number; scrollbar: boolean; sideways: number }[] = [];
+            const schematic = frame.contentDocument!.getElementById("Image1")!;
+            const proportion =
+                Number(schematic.getAttribute("height")) / Number(schematic.getAttribute("width"));
+            const widths: {
+                width: number;
+                scrollbar: boolean;
+                sideways: number;
+                schematic: string;
+                stretched: boolean;
+            }[] = [];
             for (let width = 320; width <= 1920; ++width) {
                 frame.style.width = `${width}px`;
+                const { width: shown, height } = schematic.getBoundingClientRect();
                 widths.push({
                     width,
                     scrollbar: root.clientWidth < width,
                     sideways: root.scrollWidth - root.clientWidth,
+                    schematic: `${shown} × ${height}`,
+                    stretched: Math.abs(height - shown * proportion) >= 0.5,
                 });
             }
             return widths;
         });
-        assert.deepEqual(
-            found.filter((at) => !at.scrollbar).map((at) => at.width),
-            [],
-            "widths without a scrollbar",
-        );
+        if (!cannot.classicScrollbars) {
+            assert.deepEqual(
+                found.filter((at) => !at.scrollbar).map((at) => at.width),
+                [],
+                "widths without a scrollbar",
+            );
+        }
         assert.deepEqual(
             found.filter((at) => at.sideways > 0),
             [],
             "widths that scroll sideways",
+        );
+        assert.deepEqual(
+            found.filter((at) => at.stretched).map((at) => `${at.width}: ${at.schematic}`),
+            [],
+            "widths where the schematic loses its proportions",
         );
         await page.context().close();
     });

@@ -3,11 +3,11 @@
 // never shows two decimal separators at once.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import type { Page } from "playwright-core";
+import type { TestPage as Page } from "./engine";
 import { expectedTexts } from "../expected";
-import { siteInChromium } from "./chromium";
+import { siteInBrowser } from "./site";
 
-const site = siteInChromium();
+const site = siteInBrowser();
 const expected = expectedTexts();
 
 // A number written with another separator than the comma, anywhere on the tab page in front.

@@ -8,17 +8,18 @@ import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSyn
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
-import type { BrowserContext, Page } from "playwright-core";
+import type { TestContext as BrowserContext, TestPage as Page } from "./engine";
 import { buildServiceWorker } from "../../../web/tools/build";
 import { siteFolder } from "../paths";
-import { siteInChromium } from "./chromium";
+import { cannot } from "./engine";
+import { siteInBrowser } from "./site";
 
 // The host: each test copies the site into a folder of its own.
 let root: string;
 before(() => {
     root = mkdtempSync(join(tmpdir(), "zorvent-host-"));
 });
-const host = siteInChromium(() => root);
+const host = siteInBrowser(() => root);
 after(() => rmSync(root, { recursive: true, force: true }));
 
 type Files = Map<string, string | Buffer>;
@@ -63,7 +64,7 @@ function siteOnHost(name: string) {
 
 // The first visit: the page, and its service worker in charge.
 async function visit(url: string): Promise<{ context: BrowserContext; page: Page }> {
-    const context = await host.browser.newContext({ locale: "fr-FR" });
+    const context = await host.newContext();
     const page = await context.newPage();
     await page.goto(url);
     await page.evaluate(async () => {
@@ -203,34 +204,15 @@ test(
     { timeout },
     async () => {
         const site = siteOnHost("first-visit");
-        const context = await host.browser.newContext({ locale: "fr-FR" });
-        // The page registers its service worker when the test says so.
-        await context.addInitScript(() => {
-            const container = navigator.serviceWorker;
-            const register = container.register.bind(container);
-            container.register = (...args: Parameters<typeof register>) =>
-                new Promise((registered) => {
-                    (window as unknown as { registerNow(): Promise<void> }).registerNow = () => {
-                        const registering = register(...args);
-                        registered(registering);
-                        return registering.then(() => undefined);
-                    };
-                });
-        });
+        const context = await host.newContext();
+        // The host answers for the service worker's script once the next build is on it.
+        const release = host.withhold("/first-visit/sw.js");
         const page = await context.newPage();
         await page.goto(site.url);
-        await page.waitForFunction(() => "registerNow" in window);
-        const next = await nextBuild(site.first);
-        copy(
-            next,
-            site.folder,
-            [...next.keys()].filter((name) => name !== "sw.js"),
-        );
-        await page.evaluate(() =>
-            (window as unknown as { registerNow(): Promise<void> }).registerNow(),
-        );
-        const state = await page.evaluate(async () => {
-            const registration = (await navigator.serviceWorker.getRegistration())!;
+        await page.waitForSelector("html[data-ready]");
+        // The worker as the page registers it, once it is installed or given up.
+        const installed = page.evaluate(async () => {
+            const registration = await navigator.serviceWorker.register("sw.js");
             const worker = (registration.installing ??
                 registration.waiting ??
                 registration.active)!;
@@ -241,8 +223,25 @@ test(
             }
             return worker.state;
         });
-        assert.equal(state, "activated");
-        assert.deepEqual(await visitOffline(context, site.url), offlineState("first", site.first));
+        const next = await nextBuild(site.first);
+        copy(
+            next,
+            site.folder,
+            [...next.keys()].filter((name) => name !== "sw.js"),
+        );
+        release();
+        const state = await installed;
+        // Without the first build's page in a cache, the worker cannot have the first build
+        // whole: it keeps none rather than a page of one build with the files of another.
+        if (cannot.httpCache) {
+            assert.equal(state, "redundant", cannot.httpCache);
+        } else {
+            assert.equal(state, "activated");
+            assert.deepEqual(
+                await visitOffline(context, site.url),
+                offlineState("first", site.first),
+            );
+        }
         await context.close();
     },
 );

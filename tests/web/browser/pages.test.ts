@@ -5,9 +5,10 @@
 // result.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import type { Page } from "playwright-core";
+import type { TestPage as Page } from "./engine";
 import { expectedTexts } from "../expected";
-import { siteInChromium } from "./chromium";
+import { cannot } from "./engine";
+import { siteInBrowser } from "./site";
 
 const expected = expectedTexts();
 
@@ -65,7 +66,7 @@ async function pick(page: Page, box: string, entry: string) {
 
 // With the back/forward cache, which Playwright turns off: a page left and come back to is the
 // same page, timers and all.
-const site = siteInChromium(undefined, { backForwardCache: true });
+const site = siteInBrowser(undefined, { backForwardCache: true });
 
 async function outputVoltagePage(): Promise<Page> {
     const page = await site.openPage();
@@ -367,44 +368,48 @@ describe("the resistor page", () => {
         await page.context().close();
     });
 
-    test("a held arrow stops when the page is left, and stays stopped when it comes back", async () => {
-        const page = await site.openPage();
-        await page.evaluate(() =>
-            addEventListener("pageshow", (event: PageTransitionEvent) => {
-                document.documentElement.dataset.restored = String(event.persisted);
-            }),
-        );
-        const box = (await page.locator("#FF2B > span:first-child").boundingBox())!;
-        await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
-        await page.mouse.down();
-        await page.waitForFunction(() => document.getElementById("FR2B")!.textContent === "2");
-        // Away while holding, released there, and back: from the back/forward cache.
-        await page.goto(`${site.url}icon-192.png`);
-        await page.mouse.up();
-        await page.goBack({ waitUntil: "commit" });
-        await page.waitForSelector("html[data-restored]");
-        assert.equal(
-            await page.getAttribute("html", "data-restored"),
-            "true",
-            "the page does not come from the back/forward cache",
-        );
-        // A repeat left running steps within its first pause, 400 ms.
-        const stepped = await page.evaluate(
-            () =>
-                new Promise<boolean>((done) => {
-                    const digit = document.getElementById("FR2B")!;
-                    new MutationObserver(() => done(true)).observe(digit, {
-                        childList: true,
-                        characterData: true,
-                        subtree: true,
-                    });
-                    setTimeout(() => done(false), 1000);
+    test(
+        "a held arrow stops when the page is left, and stays stopped when it comes back",
+        { skip: cannot.backForwardCache },
+        async () => {
+            const page = await site.openPage();
+            await page.evaluate(() =>
+                addEventListener("pageshow", (event: PageTransitionEvent) => {
+                    document.documentElement.dataset.restored = String(event.persisted);
                 }),
-        );
-        assert.equal(stepped, false, "the digit steps by itself");
-        assert.equal(await page.locator(".spinner .held").count(), 0);
-        await page.context().close();
-    });
+            );
+            const box = (await page.locator("#FF2B > span:first-child").boundingBox())!;
+            await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+            await page.mouse.down();
+            await page.waitForFunction(() => document.getElementById("FR2B")!.textContent === "2");
+            // Away while holding, released there, and back: from the back/forward cache.
+            await page.goto(`${site.url}icon-192.png`);
+            await page.mouse.up();
+            await page.goBack({ waitUntil: "commit" });
+            await page.waitForSelector("html[data-restored]");
+            assert.equal(
+                await page.getAttribute("html", "data-restored"),
+                "true",
+                "the page does not come from the back/forward cache",
+            );
+            // A repeat left running steps within its first pause, 400 ms.
+            const stepped = await page.evaluate(
+                () =>
+                    new Promise<boolean>((done) => {
+                        const digit = document.getElementById("FR2B")!;
+                        new MutationObserver(() => done(true)).observe(digit, {
+                            childList: true,
+                            characterData: true,
+                            subtree: true,
+                        });
+                        setTimeout(() => done(false), 1000);
+                    }),
+            );
+            assert.equal(stepped, false, "the digit steps by itself");
+            assert.equal(await page.locator(".spinner .held").count(), 0);
+            await page.context().close();
+        },
+    );
 });
 
 describe("the tabs", () => {
@@ -425,22 +430,26 @@ describe("the tabs", () => {
         await page.context().close();
     });
 
-    test("a tap on a tab with a list open on a short phone shows its page", async () => {
-        const page = await site.openPage({
-            viewport: { width: 320, height: 568 },
-            hasTouch: true,
-            isMobile: true,
-        });
-        await page.tap("#OngletF-tab");
-        await page.tap("#RBASE1-box button");
-        assert.equal(await page.isVisible("#RBASE1-list"), true);
-        await page.evaluate(() => scrollTo(0, document.documentElement.scrollHeight));
-        const tab = (await page.locator("#OngletC-tab").boundingBox())!;
-        await page.touchscreen.tap(tab.x + tab.width / 2, tab.y + tab.height / 2);
-        // The tab takes the focus on the press; its page shows on the release.
-        await page.waitForFunction(() => document.activeElement?.id === "OngletC-tab");
-        assert.equal(await page.isVisible("#OngletC"), true);
-        assert.equal(await page.isVisible("#OngletF"), false);
-        await page.context().close();
-    });
+    test(
+        "a tap on a tab with a list open on a short phone shows its page",
+        { skip: cannot.touch },
+        async () => {
+            const page = await site.openPage({
+                viewport: { width: 320, height: 568 },
+                hasTouch: true,
+                isMobile: true,
+            });
+            await page.tap("#OngletF-tab");
+            await page.tap("#RBASE1-box button");
+            assert.equal(await page.isVisible("#RBASE1-list"), true);
+            await page.evaluate(() => scrollTo(0, document.documentElement.scrollHeight));
+            const tab = (await page.locator("#OngletC-tab").boundingBox())!;
+            await page.touchscreen.tap(tab.x + tab.width / 2, tab.y + tab.height / 2);
+            // The tab takes the focus on the press; its page shows on the release.
+            await page.waitForFunction(() => document.activeElement?.id === "OngletC-tab");
+            assert.equal(await page.isVisible("#OngletC"), true);
+            assert.equal(await page.isVisible("#OngletF"), false);
+            await page.context().close();
+        },
+    );
 });

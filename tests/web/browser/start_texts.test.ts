@@ -6,9 +6,9 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:f
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
-import type { Page } from "playwright-core";
+import type { TestPage as Page } from "./engine";
 import { siteFolder } from "../paths";
-import { siteInChromium } from "./chromium";
+import { siteInBrowser } from "./site";
 
 // The elements whose texts the build writes, results, their hints and digits.
 const shown = [
@@ -32,14 +32,14 @@ before(() => {
     const page = join(folder, "wrong", "index.html");
     writeFileSync(page, readFileSync(page, "utf8").replace(">660,0 ohms<", ">660.0 ohms<"));
 });
-const site = siteInChromium(() => folder);
+const site = siteInBrowser(() => folder);
 after(() => rmSync(folder, { recursive: true, force: true }));
 
 // Opens a copy of the page with, from before the page is read, a record of every set of texts the
 // elements held: a change of the page is recorded before the next frame is drawn, so that every
 // frame drawn shows one of the sets recorded.
 async function openRecorded(copy: string, locale: string): Promise<Page> {
-    const context = await site.browser.newContext({ locale, serviceWorkers: "block" });
+    const context = await site.newContext({ locale, serviceWorkers: "block" });
     await context.addInitScript((ids: string[]) => {
         const held: (string | null)[][] = [];
         Object.assign(window, { held });
@@ -58,7 +58,9 @@ async function openRecorded(copy: string, locale: string): Promise<Page> {
 
 // Each element's texts, in the order it held them, leaving out the moments before it was read.
 async function textsHeld(page: Page): Promise<Record<string, string[]>> {
-    const held = (await page.evaluate("window.held")) as (string | null)[][];
+    const held = await page.evaluate(
+        () => (window as unknown as { held: (string | null)[][] }).held,
+    );
     const texts: Record<string, string[]> = {};
     shown.forEach((id, i) => {
         texts[id] = [];

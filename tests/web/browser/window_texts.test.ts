@@ -6,9 +6,9 @@ import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import { readLayoutTable } from "../../../web/tools/layout_table";
 import { root } from "../paths";
-import { siteInChromium } from "./chromium";
+import { siteInBrowser } from "./site";
 
-const site = siteInChromium();
+const site = siteInBrowser();
 
 describe("the window's texts", () => {
     test("are the layout table's, shown and named as in the program", async () => {

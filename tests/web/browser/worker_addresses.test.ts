@@ -12,13 +12,12 @@ import {
     rmSync,
     writeFileSync,
 } from "node:fs";
-import type { Server } from "node:http";
 import { tmpdir } from "node:os";
 import { basename, dirname, join } from "node:path";
 import { after, before, describe, test } from "node:test";
-import { serveSite, siteUrl } from "../../../web/tools/serve";
 import { siteFile, siteFolder } from "../paths";
-import { siteInChromium } from "./chromium";
+import { cannot } from "./engine";
+import { siteInBrowser } from "./site";
 
 // Two hosts, each with pages of its own: the site at the root of one, in a folder of the other.
 const hostPages: Record<string, string> = {
@@ -26,7 +25,7 @@ const hostPages: Record<string, string> = {
     "blog/index.html": "<!DOCTYPE html><title>Blog</title><p>The host's blog.",
 };
 let root: string;
-let folderHost: Server;
+let folderHost: string;
 before(async () => {
     root = mkdtempSync(join(tmpdir(), "zorvent-hosts-"));
     for (const [host, site] of [
@@ -39,13 +38,12 @@ before(async () => {
             writeFileSync(join(root, host, name), text);
         }
     }
-    folderHost = await serveSite(join(root, "folder"), 0);
 });
-const rootHost = siteInChromium(() => join(root, "root"));
-after(async () => {
-    await new Promise<void>((done) => folderHost.close(() => done()));
-    rmSync(root, { recursive: true, force: true });
+const rootHost = siteInBrowser(() => join(root, "root"));
+before(async () => {
+    folderHost = await rootHost.serve(join(root, "folder"));
 });
+after(() => rmSync(root, { recursive: true, force: true }));
 
 // The page, one of the site's files (by the name the site gives it), or the host's own answer.
 type Answer = "page" | "host" | { file: string };
@@ -95,10 +93,12 @@ const addresses: [string, Answer][] = [
 for (const placement of ["at the root of a host", "in a folder of a host"]) {
     describe(`the site ${placement}`, () => {
         const siteAddress = () =>
-            placement.startsWith("at") ? rootHost.url : `${siteUrl(folderHost)}zorvent/`;
+            placement.startsWith("at") ? rootHost.url : `${folderHost}zorvent/`;
 
         test("answers the page and its files, and lets the host answer the rest", async () => {
-            const context = await rootHost.browser.newContext({ locale: "fr-FR" });
+            const context = await rootHost.newContext();
+            const asked: string[] = [];
+            context.on("request", (request) => asked.push(request.url()));
             const page = await context.newPage();
             await page.goto(siteAddress());
             await page.evaluate(async () => {
@@ -124,7 +124,16 @@ for (const placement of ["at the root of a host", "in a folder of a host"]) {
                 const wanted = [];
                 for (const [address, answer] of addresses) {
                     const url = new URL(address, siteAddress()).href;
+                    const before = asked.length;
                     const response = await page.goto(url).catch(() => null);
+                    // Where the driver gives no response, what can be seen is whether the host
+                    // was asked: for what the worker leaves to it, and only while online.
+                    if (cannot.navigationResponses) {
+                        const hostAsked = asked.slice(before).includes(url.split("#")[0]);
+                        found.push({ address, hostAsked });
+                        wanted.push({ address, hostAsked: answer === "host" && !offline });
+                        continue;
+                    }
                     found.push({
                         address,
                         ...(response
