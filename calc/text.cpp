@@ -127,7 +127,10 @@ private:
 
 // The exact decimal expansion of |value|, of any size and any long double format: the
 // significand is read 32 bits at a time until nothing is left of it, then scaled by 2^shift or,
-// with a negative shift, by 5^-shift with -shift decimals.
+// with a negative shift, by 5^-shift with -shift decimals. The pages' voltages and resistances
+// never need it, 128 bits hold them; it is kept so that the two-decimal text is exact for every
+// value it takes, the largest and the smallest long double and WebAssembly's 128-bit one
+// included, rather than wrong past a size no page reaches today.
 Decimal expansionOfAnySize(long double value) {
     int exponent = 0;
     long double fraction = std::frexp(std::fabs(value), &exponent);

@@ -14,12 +14,11 @@ import json
 import os
 import re
 import shutil
-import signal
 import subprocess
 import tempfile
 import time
 
-from session import clean_env, fail, poll, start_x, take_orca_lock
+from session import clean_env, fail, poll, start_x, stop, take_orca_lock
 
 # Orca takes longer than a plain AT-SPI client to settle on a busy machine.
 WAIT_S = 15
@@ -279,14 +278,7 @@ class OrcaSession:
         self.passed = True
 
     def __exit__(self, *exception):
-        for process in self.processes:
-            if process.poll() is None:
-                process.send_signal(signal.SIGTERM)
-                try:
-                    process.wait(WAIT_S)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        stop(self.processes, WAIT_S)
         shutil.rmtree(self.log_dir, ignore_errors=True)
         if not self.passed or os.environ.get("ZORVENT_KEEP_LOGS"):
             shutil.copytree(self.work, self.log_dir,

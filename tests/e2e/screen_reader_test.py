@@ -12,7 +12,6 @@ reader would announce them.
 """
 
 import os
-import signal
 import subprocess
 import sys
 import tempfile
@@ -20,7 +19,7 @@ import tempfile
 import pyatspi
 from gi.repository import Gio, GLib
 
-from session import WAIT_S, clean_env, fail, poll, start_x, walk
+from session import clean_env, fail, poll, start_x, stop, walk
 
 def enable_accessibility():
     """What a screen reader does as it starts: the a11y bus says assistive technology runs."""
@@ -174,15 +173,7 @@ def main():
              lambda: result.description == hint)
         print("a click on the arrow reads 661,76 ohms, with the E24 values around it and its range")
     finally:
-        if program_process is not None and program_process.poll() is None:
-            program_process.send_signal(signal.SIGTERM)
-            try:
-                program_process.wait(WAIT_S)
-            except subprocess.TimeoutExpired:
-                program_process.kill()
-        for helper in helpers:
-            helper.terminate()
-            helper.wait()
+        stop(([program_process] if program_process is not None else []) + helpers)
         work.cleanup()
 
 

@@ -93,6 +93,19 @@ def start_x(env, log_dir=None):
     return display, [openbox, xvfb]
 
 
+def stop(processes, wait_s=WAIT_S):
+    """Ends the processes that still run, each asked first and killed if it will not end within
+    wait_s."""
+    for process in processes:
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(wait_s)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+
 def walk(node):
     """The node and all below it, depth first."""
     yield node
