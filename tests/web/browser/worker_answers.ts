@@ -7,7 +7,13 @@ import { mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { basename, dirname, join } from "node:path";
 import { siteFile, siteFolder } from "../paths";
 import { cannot, type TestContext } from "./engine";
-import type { OpensContexts } from "./worker_visits";
+import type { OpensContexts, VisitedPage } from "./worker_visits";
+
+// The part of a context that the visit uses, which the tests' own (engine.ts) and Playwright's
+// both have.
+interface AnsweringContext extends Pick<TestContext, "on" | "setOffline" | "close"> {
+    newPage(): Promise<VisitedPage>;
+}
 
 // The host's own pages, at the root of the host.
 export const hostPages: Record<string, string> = {
@@ -67,10 +73,12 @@ const addresses: [string, Answer][] = [
     ["/blog/", "host"],
 ];
 
-// Visits the site at its address, then asks each address of the table online and offline.
+// Visits the site at its address, then asks each address of the table online and offline, or
+// online alone.
 export async function assertWorkerAnswers(
-    opener: OpensContexts<TestContext>,
+    opener: OpensContexts<AnsweringContext>,
     siteAddress: string,
+    offlineToo = true,
 ): Promise<void> {
     const context = await opener.newContext();
     const asked: string[] = [];
@@ -90,7 +98,7 @@ export async function assertWorkerAnswers(
     };
 
     // Offline the host gives no answer, and the page no response.
-    for (const offline of [false, true]) {
+    for (const offline of offlineToo ? [false, true] : [false]) {
         await context.setOffline(offline);
         const found = [];
         const wanted = [];

@@ -7,6 +7,17 @@ import { join } from "node:path";
 import { buildServiceWorker } from "../../../web/tools/build";
 import type { TestContext, TestPage } from "./engine";
 
+// The parts of a page and of a context that these visits use, which the tests' own (engine.ts)
+// and Playwright's both have.
+export type VisitedPage = Pick<
+    TestPage,
+    "goto" | "evaluate" | "waitForSelector" | "click" | "close"
+>;
+export interface VisitedContext extends Pick<TestContext, "setOffline"> {
+    newPage(): Promise<VisitedPage>;
+    pages(): VisitedPage[];
+}
+
 export type Files = Map<string, string | Buffer>;
 
 export function filesOf(folder: string): Files {
@@ -34,12 +45,12 @@ export const buildOf = (files: Files) => /"([0-9a-f]{8})"/.exec(String(files.get
 
 // What opens a fresh context for a visit: the site's host of the browser tests (site.ts), or a
 // browser of a test's own.
-export interface OpensContexts<Context extends TestContext> {
+export interface OpensContexts<Context> {
     newContext(): Promise<Context>;
 }
 
 // The first visit: the page, and its service worker in charge.
-export async function visit<Context extends TestContext>(
+export async function visit<Context extends VisitedContext>(
     opener: OpensContexts<Context>,
     url: string,
 ): Promise<{ context: Context; page: Awaited<ReturnType<Context["newPage"]>> }> {
@@ -54,7 +65,7 @@ export async function visit<Context extends TestContext>(
 
 // The build the page came from, by its style, whether the core answers, the builds kept and
 // whether the service worker is in charge of the page.
-export async function pageState(page: TestPage) {
+export async function pageState(page: VisitedPage) {
     await page.waitForSelector("html[data-ready]");
     await page.click("#FF2B > span:first-child");
     return page.evaluate(async () => ({
@@ -79,7 +90,7 @@ export function offlineState(build: "first" | '"next"', files: Files) {
 
 // Asks the browser to look for a new service worker, and waits until the one it finds is
 // installed or given up: its state then.
-export function updateWorker(page: TestPage): Promise<string> {
+export function updateWorker(page: VisitedPage): Promise<string> {
     return page.evaluate(async () => {
         const registration = (await navigator.serviceWorker.getRegistration())!;
         const found = new Promise<ServiceWorker>((done) =>
@@ -99,7 +110,7 @@ export function updateWorker(page: TestPage): Promise<string> {
 }
 
 // The next visit with the network off, in a new tab once every tab of the site is closed.
-export async function visitOffline(context: TestContext, url: string) {
+export async function visitOffline(context: VisitedContext, url: string) {
     for (const open of context.pages()) {
         await open.close();
     }
