@@ -10,6 +10,8 @@
 // - each other file of the build, at its own name and without a query;
 // - nothing else: every other request (another page of the host, a missing page, an address
 //   below a file, this worker's own script) goes to the network as though there were no worker.
+import { cachePrefix as cachePrefixOf } from "./worker_caches";
+
 const worker = self as unknown as ServiceWorkerGlobalScope;
 // Set by the build: the build's hash; its files by their address within the site's folder, the
 // page as "./", each with the integrity metadata of its content ("sha256-…"); and those of them
@@ -22,7 +24,7 @@ declare const KEPT_WHEN_ASKED: string[];
 const files = new Map(Object.entries(FILES));
 const page = "./";
 const scope = new URL(worker.registration.scope);
-const cachePrefix = `zorvent ${scope.href} `;
+const cachePrefix = cachePrefixOf(scope);
 const cacheName = cachePrefix + BUILD;
 
 // The address of the build's file that a URL asks for, or undefined when it asks for none.

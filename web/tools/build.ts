@@ -28,7 +28,7 @@ function hashedName(name: string, content: string | Uint8Array): string {
     return name.replace(/\.(\w+)$/, `-${hashOf(content)}.$1`);
 }
 
-async function bundle(entry: string, define: Record<string, string> = {}): Promise<string> {
+export async function bundle(entry: string, define: Record<string, string> = {}): Promise<string> {
     const result = await build({
         entryPoints: [join(web, "src", entry)],
         bundle: true,
@@ -64,7 +64,7 @@ function fillIn(template: string, values: Record<string, string>): string {
     });
 }
 
-function htmlText(text: string): string {
+export function htmlText(text: string): string {
     return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/"/g, "&quot;");
 }
 

@@ -3,16 +3,24 @@
 // build only when it can have all of it, and so never serves a page of one build with a file of
 // another, whatever the host holds while a build is copied to it.
 import assert from "node:assert/strict";
-import { createHash } from "node:crypto";
-import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
-import type { TestContext as BrowserContext, TestPage as Page } from "./engine";
-import { buildServiceWorker } from "../../../web/tools/build";
 import { siteFolder } from "../paths";
 import { cannot } from "./engine";
 import { siteInBrowser } from "./site";
+import {
+    type Files,
+    filesOf,
+    nextBuild,
+    offlineState,
+    pageState,
+    styleOf,
+    updateWorker,
+    visit,
+    visitOffline,
+} from "./worker_visits";
 
 // The host: each test copies the site into a folder of its own.
 let root: string;
@@ -21,27 +29,6 @@ before(() => {
 });
 const host = siteInBrowser(() => root);
 after(() => rmSync(root, { recursive: true, force: true }));
-
-type Files = Map<string, string | Buffer>;
-
-function filesOf(folder: string): Files {
-    return new Map(readdirSync(folder).map((name) => [name, readFileSync(join(folder, name))]));
-}
-
-// The next build of a site, as the build writes one: the style changes, and with it its hashed
-// name, the page that names it and the service worker.
-async function nextBuild(site: Files): Promise<Files> {
-    const files = new Map(site);
-    files.delete("sw.js");
-    const style = [...files.keys()].find((name) => name.startsWith("style-"))!;
-    const css = `${files.get(style)}:root{--build:"next"}`;
-    const nextStyle = `style-${createHash("sha256").update(css).digest("hex").slice(0, 8)}.css`;
-    files.delete(style);
-    files.set(nextStyle, css);
-    files.set("index.html", String(files.get("index.html")).replace(style, nextStyle));
-    files.set("sw.js", (await buildServiceWorker(files)).script);
-    return files;
-}
 
 // Copies files to a folder of the host, over what is there: the files of the build before stay,
 // as `rsync` without `--delete` leaves them.
@@ -52,82 +39,11 @@ function copy(files: Files, folder: string, names = [...files.keys()]): void {
     }
 }
 
-const styleOf = (files: Files) => [...files.keys()].find((name) => name.startsWith("style-"));
-const buildOf = (files: Files) => /"([0-9a-f]{8})"/.exec(String(files.get("sw.js")))![1];
-
 // A folder of the host with the built site in it, and its address.
 function siteOnHost(name: string) {
     const folder = join(root, name);
     copy(filesOf(siteFolder), folder);
     return { folder, url: `${host.url}${name}/`, first: filesOf(folder) };
-}
-
-// The first visit: the page, and its service worker in charge.
-async function visit(url: string): Promise<{ context: BrowserContext; page: Page }> {
-    const context = await host.newContext();
-    const page = await context.newPage();
-    await page.goto(url);
-    await page.evaluate(async () => {
-        await navigator.serviceWorker.ready;
-    });
-    return { context, page };
-}
-
-// The build the page came from, by its style, whether the core answers, the builds kept and
-// whether the service worker is in charge of the page.
-async function pageState(page: Page) {
-    await page.waitForSelector("html[data-ready]");
-    await page.click("#FF2B > span:first-child");
-    return page.evaluate(async () => ({
-        build: getComputedStyle(document.documentElement).getPropertyValue("--build") || "first",
-        style: document.querySelector('link[rel="stylesheet"]')!.getAttribute("href"),
-        RES2: document.getElementById("RES2")!.textContent,
-        caches: (await caches.keys()).map((name) => name.split(" ").pop()),
-        controlled: navigator.serviceWorker.controller !== null,
-    }));
-}
-
-// What a page of the build shows offline.
-function offlineState(build: "first" | '"next"', files: Files) {
-    return {
-        build,
-        style: styleOf(files),
-        RES2: "661,76 ohms",
-        caches: [buildOf(files)],
-        controlled: true,
-    };
-}
-
-// Asks the browser to look for a new service worker, and waits until the one it finds is
-// installed or given up: its state then.
-function updateWorker(page: Page): Promise<string> {
-    return page.evaluate(async () => {
-        const registration = (await navigator.serviceWorker.getRegistration())!;
-        const found = new Promise<ServiceWorker>((done) =>
-            registration.addEventListener("updatefound", () => done(registration.installing!), {
-                once: true,
-            }),
-        );
-        await registration.update().catch(() => undefined);
-        const worker = await found;
-        while (worker.state === "parsed" || worker.state === "installing") {
-            await new Promise((changed) =>
-                worker.addEventListener("statechange", changed, { once: true }),
-            );
-        }
-        return worker.state;
-    });
-}
-
-// The next visit with the network off, in a new tab once every tab of the site is closed.
-async function visitOffline(context: BrowserContext, url: string) {
-    for (const open of context.pages()) {
-        await open.close();
-    }
-    await context.setOffline(true);
-    const page = await context.newPage();
-    await page.goto(url);
-    return pageState(page);
 }
 
 const timeout = 60_000;
@@ -137,7 +53,7 @@ test(
     { timeout },
     async () => {
         const site = siteOnHost("update");
-        const { context, page } = await visit(site.url);
+        const { context, page } = await visit(host, site.url);
         await context.setOffline(true);
         await page.reload();
         assert.deepEqual(await pageState(page), offlineState("first", site.first));
@@ -185,7 +101,7 @@ describe("a build that cannot be had whole is not taken", () => {
     notWhole.forEach(({ name, copy: copyNext }, i) => {
         test(name, { timeout }, async () => {
             const site = siteOnHost(`not-whole-${i}`);
-            const { context, page } = await visit(site.url);
+            const { context, page } = await visit(host, site.url);
             copyNext(await nextBuild(site.first), site.folder);
             assert.equal(await updateWorker(page), "redundant");
             assert.deepEqual(

@@ -1,29 +1,14 @@
 // What answers each address after one visit, with the site at the root of a host beside the host's
-// other pages, and in a folder of a host: the service worker answers the page, at its folder's
-// address or at index.html with any query or fragment, and the site's own files, online and
-// offline; every other address gets the host's own answer, and none offline.
-import assert from "node:assert/strict";
-import {
-    cpSync,
-    mkdirSync,
-    mkdtempSync,
-    readdirSync,
-    readFileSync,
-    rmSync,
-    writeFileSync,
-} from "node:fs";
+// other pages, and in a folder of a host (worker_answers.ts has the addresses and the answers).
+import { cpSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { basename, dirname, join } from "node:path";
+import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
-import { siteFile, siteFolder } from "../paths";
-import { cannot } from "./engine";
+import { siteFolder } from "../paths";
 import { siteInBrowser } from "./site";
+import { assertWorkerAnswers, writeHostPages } from "./worker_answers";
 
 // Two hosts, each with pages of its own: the site at the root of one, in a folder of the other.
-const hostPages: Record<string, string> = {
-    "notes.html": "<!DOCTYPE html><title>Notes</title><p>The host's notes.",
-    "blog/index.html": "<!DOCTYPE html><title>Blog</title><p>The host's blog.",
-};
 let root: string;
 let folderHost: string;
 before(async () => {
@@ -33,10 +18,7 @@ before(async () => {
         ["folder", "folder/zorvent"],
     ]) {
         cpSync(siteFolder, join(root, site), { recursive: true });
-        for (const [name, text] of Object.entries(hostPages)) {
-            mkdirSync(dirname(join(root, host, name)), { recursive: true });
-            writeFileSync(join(root, host, name), text);
-        }
+        writeHostPages(join(root, host));
     }
 });
 const rootHost = siteInBrowser(() => join(root, "root"));
@@ -45,115 +27,12 @@ before(async () => {
 });
 after(() => rmSync(root, { recursive: true, force: true }));
 
-// The page, one of the site's files (by the name the site gives it), or the host's own answer.
-type Answer = "page" | "host" | { file: string };
-const script = { file: basename(siteFile("app.js")) };
-const style = { file: basename(siteFile("style.css")) };
-const icon = { file: "icon-192.png" };
-
-// An answer, by who gave it, its status and the file or page it holds.
-function answered(byWorker: boolean, status: number, body: Buffer) {
-    const known = [
-        ...readdirSync(siteFolder).map((name) => ({
-            name,
-            content: readFileSync(join(siteFolder, name)),
-        })),
-        ...Object.entries(hostPages).map(([name, text]) => ({
-            name: `the host's ${name}`,
-            content: Buffer.from(text),
-        })),
-    ];
-    return {
-        from: byWorker ? "the service worker" : "the host",
-        status,
-        content:
-            known.find(({ content }) => content.equals(body))?.name ?? body.toString().slice(0, 40),
-    };
-}
-
-// Addresses within the site's folder, then at the host's root.
-const addresses: [string, Answer][] = [
-    ["", "page"],
-    ["?utm_source=homescreen#FF21", "page"],
-    ["index.html", "page"],
-    ["index.html?lang=fr", "page"],
-    [script.file, script],
-    [style.file, style],
-    ["icon-192.png", icon],
-    ["icon-192.png?size=large", "host"],
-    ["sw.js", "host"],
-    ["notes.html", "host"],
-    ["missing.html", "host"],
-    ["x/y/", "host"],
-    ["index.html/", "host"],
-    ["/notes.html", "host"],
-    ["/blog/", "host"],
-];
-
 for (const placement of ["at the root of a host", "in a folder of a host"]) {
     describe(`the site ${placement}`, () => {
         const siteAddress = () =>
             placement.startsWith("at") ? rootHost.url : `${folderHost}zorvent/`;
 
-        test("answers the page and its files, and lets the host answer the rest", async () => {
-            const context = await rootHost.newContext();
-            const asked: string[] = [];
-            context.on("request", (request) => asked.push(request.url()));
-            const page = await context.newPage();
-            await page.goto(siteAddress());
-            await page.evaluate(async () => {
-                await navigator.serviceWorker.ready;
-            });
-            const expected = async (url: string, answer: Answer) => {
-                if (answer === "host") {
-                    const response = await fetch(url);
-                    return answered(
-                        false,
-                        response.status,
-                        Buffer.from(await response.arrayBuffer()),
-                    );
-                }
-                const file = answer === "page" ? "index.html" : answer.file;
-                return answered(true, 200, readFileSync(join(siteFolder, file)));
-            };
-
-            // Offline the host gives no answer, and the page no response.
-            for (const offline of [false, true]) {
-                await context.setOffline(offline);
-                const found = [];
-                const wanted = [];
-                for (const [address, answer] of addresses) {
-                    const url = new URL(address, siteAddress()).href;
-                    const before = asked.length;
-                    const response = await page.goto(url).catch(() => null);
-                    // Where the driver gives no response, what can be seen is whether the host
-                    // was asked: for what the worker leaves to it, and only while online.
-                    if (cannot.navigationResponses) {
-                        const hostAsked = asked.slice(before).includes(url.split("#")[0]);
-                        found.push({ address, hostAsked });
-                        wanted.push({ address, hostAsked: answer === "host" && !offline });
-                        continue;
-                    }
-                    found.push({
-                        address,
-                        ...(response
-                            ? answered(
-                                  response.fromServiceWorker(),
-                                  response.status(),
-                                  await response.body(),
-                              )
-                            : { from: "nobody" }),
-                    });
-                    wanted.push({
-                        address,
-                        ...(offline && answer === "host"
-                            ? { from: "nobody" }
-                            : await expected(url, answer)),
-                    });
-                }
-                assert.deepEqual(found, wanted, offline ? "offline" : "online");
-            }
-            await context.close();
-        });
+        test("answers the page and its files, and lets the host answer the rest", () =>
+            assertWorkerAnswers(rootHost, siteAddress()));
     });
 }
