@@ -1,78 +1,94 @@
 #include "web/core/binding.h"
 
-#include <algorithm>
 #include <array>
-#include <cstdint>
-#include <initializer_list>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
 
-#include "calc/announcements.h"
-#include "calc/output_voltage_page.h"
-#include "calc/resistor_page.h"
+#include "calc/window_model.h"
+#include "web/core/window_json.h"
 
 namespace {
 
-// Longer than any box's name and text together.
+// Longer than any text a box's field takes: the longest entry's characters, three bytes each at
+// most.
 std::array<char, 64> inputArea{};
 std::string outputArea;
 // The page is French, its fixed texts written with a comma: its computed numbers are too, whatever
 // the reader's language, so that no page shows two separators and a French voice reads them.
 constexpr std::string_view decimalSeparator = ",";
 
-calc::OutputVoltagePage outputVoltageCalculation;
+calc::WindowModel model = calc::startModel(decimalSeparator);
 
-// The text of the input area from byte start, length bytes long, within the area.
-std::string_view inputText(int start, int length) {
-    const std::string_view area(inputArea.data(), inputArea.size());
-    if (start < 0 || length <= 0 || static_cast<std::size_t>(start) >= area.size()) {
-        return {};
-    }
-    return area.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length));
-}
-
-void appendNumber(std::int32_t number) {
-    outputArea.append(reinterpret_cast<const char*>(&number), sizeof number);
-}
-
-// Leaves a call's numbers and texts in the output area; returns their length in bytes.
-template <typename Texts = std::initializer_list<std::string_view>>
-int yield(std::initializer_list<int> numbers, const Texts& texts = {}) {
-    outputArea.clear();
-    appendNumber(static_cast<std::int32_t>(numbers.size()));
-    for (const int number : numbers) {
-        appendNumber(number);
-    }
-    for (const std::string_view text : texts) {
-        outputArea += text;
-        outputArea += '\0';
-    }
+int yield(std::string json) {
+    outputArea = std::move(json);
     return static_cast<int>(outputArea.size());
 }
 
-template <std::size_t N>
-int yieldEntries(const std::array<calc::TableEntry, N>& table) {
-    std::array<std::string_view, N> texts;
-    std::ranges::transform(table, texts.begin(), &calc::TableEntry::text);
-    return yield({}, texts);
+int yieldView() {
+    return yield(web::viewJson(calc::view(model)));
 }
 
-int yieldOutputVoltagePage(const calc::OutputVoltageUpdate& update) {
-    return yield({update.baseEntry, update.multiplierEntry},
-                 {update.r1, update.outputVoltage, update.outputVoltageHint,
-                  update.spokenOutputVoltageHint, update.announcement});
+// What a call of dispatch gives an intent.
+struct Arguments {
+    calc::Control control;
+    int amount;
+    bool repeated;
+    std::string_view text;
+};
+
+// Each intent from the arguments it takes.
+calc::Intent intentOf(std::type_identity<calc::intent::Pick>, const Arguments& given) {
+    return calc::intent::Pick{given.control, given.amount};
 }
 
-int yieldEntryOnExit(const calc::EntryOnExit& onExit) {
-    return yield({onExit.entry}, {onExit.announcement});
+calc::Intent intentOf(std::type_identity<calc::intent::Edit>, const Arguments& given) {
+    return calc::intent::Edit{given.control, std::string(given.text)};
 }
 
-int yieldResistorPage(const calc::ResistorPageUpdate& update) {
-    const calc::DigitPositions& at = update.positions;
-    const calc::Digits<std::string>& digits = update.digits;
-    return yield({at.tens, at.volts, at.tenths, at.hundredths},
-                 {digits.tens, digits.volts, digits.tenths, digits.hundredths, update.wantedVoltage,
-                  update.r1, update.r1Hint, update.spokenR1Hint, update.announcement});
+calc::Intent intentOf(std::type_identity<calc::intent::StepBox>, const Arguments& given) {
+    return calc::intent::StepBox{given.control, given.amount};
+}
+
+calc::Intent intentOf(std::type_identity<calc::intent::LeaveBox>, const Arguments& given) {
+    return calc::intent::LeaveBox{given.control};
+}
+
+calc::Intent intentOf(std::type_identity<calc::intent::StepDigit>, const Arguments& given) {
+    return calc::intent::StepDigit{given.control, given.amount, given.repeated};
+}
+
+calc::Intent intentOf(std::type_identity<calc::intent::PressArrow>, const Arguments& given) {
+    return calc::intent::PressArrow{given.control,
+                                    given.amount > 0 ? calc::Arrow::up : calc::Arrow::down};
+}
+
+calc::Intent intentOf(std::type_identity<calc::intent::RepeatArrow>, const Arguments&) {
+    return calc::intent::RepeatArrow{};
+}
+
+calc::Intent intentOf(std::type_identity<calc::intent::ReleaseArrow>, const Arguments&) {
+    return calc::intent::ReleaseArrow{};
+}
+
+// The intents by their numbers, those of calc::Intent's alternatives.
+using MakeIntent = calc::Intent (*)(const Arguments&);
+
+template <std::size_t... I>
+constexpr std::array<MakeIntent, sizeof...(I)> intentMakers(std::index_sequence<I...>) {
+    return {[](const Arguments& given) {
+        return intentOf(std::type_identity<std::variant_alternative_t<I, calc::Intent>>{}, given);
+    }...};
+}
+
+constexpr auto makeIntent =
+    intentMakers(std::make_index_sequence<std::variant_size_v<calc::Intent>>{});
+
+bool inRange(int number, std::size_t count) {
+    return number >= 0 && static_cast<std::size_t>(number) < count;
 }
 
 }  // namespace
@@ -91,49 +107,24 @@ const char* zorvent_output(void) {
     return outputArea.data();
 }
 
-int zorvent_baseEntries(void) {
-    return yieldEntries(calc::baseTable);
+int zorvent_form(void) {
+    return yield(web::formJson());
 }
 
-int zorvent_multiplierEntries(void) {
-    return yieldEntries(calc::multiplierTable);
+int zorvent_start(void) {
+    model = calc::startModel(decimalSeparator);
+    return yieldView();
 }
 
-int zorvent_outputVoltagePageAtStart(void) {
-    return yieldOutputVoltagePage(outputVoltageCalculation.start(decimalSeparator));
-}
-
-int zorvent_baseChanged(int selectedEntry) {
-    return yieldOutputVoltagePage(
-        outputVoltageCalculation.baseChanged(selectedEntry, decimalSeparator));
-}
-
-int zorvent_multiplierChanged(int selectedEntry) {
-    return yieldOutputVoltagePage(
-        outputVoltageCalculation.multiplierChanged(selectedEntry, decimalSeparator));
-}
-
-int zorvent_baseEntryOnExit(int selectedEntry, int boxNameLength, int shownTextLength) {
-    return yieldEntryOnExit(outputVoltageCalculation.baseEntryOnExit(
-        selectedEntry, inputText(0, boxNameLength), inputText(boxNameLength, shownTextLength)));
-}
-
-int zorvent_multiplierEntryOnExit(int selectedEntry, int boxNameLength, int shownTextLength) {
-    return yieldEntryOnExit(outputVoltageCalculation.multiplierEntryOnExit(
-        selectedEntry, inputText(0, boxNameLength), inputText(boxNameLength, shownTextLength)));
-}
-
-int zorvent_resistorPageAtStart(void) {
-    return yieldResistorPage(calc::resistorPageAtStart(decimalSeparator));
-}
-
-int zorvent_recomputeResistorPage(int tens, int volts, int tenths, int hundredths) {
-    return yieldResistorPage(
-        calc::recomputeResistorPage({tens, volts, tenths, hundredths}, decimalSeparator));
-}
-
-int zorvent_rangeEndAnnouncement(int atMaximum) {
-    return yield({}, {calc::rangeEndAnnouncement(atMaximum != 0)});
+int zorvent_dispatch(int intent, int control, int amount, int repeated, int textLength) {
+    if (!inRange(intent, makeIntent.size()) || !inRange(control, calc::controlCount) ||
+        textLength < 0 || textLength > zorvent_inputCapacity()) {
+        return yield({});
+    }
+    const Arguments given{static_cast<calc::Control>(control), amount, repeated != 0,
+                          std::string_view(inputArea.data(), static_cast<std::size_t>(textLength))};
+    model = calc::update(std::move(model), makeIntent[static_cast<std::size_t>(intent)](given));
+    return yieldView();
 }
 
 }  // extern "C"

@@ -1,21 +1,132 @@
 // The calculator's core, calc/ compiled to WebAssembly, behind the C interface of
-// core/binding.h. Every text that the page computes comes from here.
+// core/binding.h: the window's form, and the window's model, which answers each intent of the user
+// with the view of the whole window. Every text that the page computes comes from here.
 
 // The calls of core/binding.h with the number of their parameters. The module is checked against
 // this list as it is instantiated, which the build does: a call added, removed or changed on one
 // side alone fails the build.
 const calls = {
-    baseEntries: 0,
-    multiplierEntries: 0,
-    outputVoltagePageAtStart: 0,
-    baseChanged: 1,
-    multiplierChanged: 1,
-    baseEntryOnExit: 3,
-    multiplierEntryOnExit: 3,
-    resistorPageAtStart: 0,
-    recomputeResistorPage: 4,
-    rangeEndAnnouncement: 1,
+    form: 0,
+    start: 0,
+    dispatch: 5,
 } as const;
+
+// The intents of the window's model, in the order of calc::Intent, which numbers them; and the
+// fields of a control's view with their JSON types, in the order calc/window_model.h declares
+// them. Both are checked against the form's as the core is instantiated.
+export const intents = [
+    "pick",
+    "edit",
+    "stepBox",
+    "leaveBox",
+    "stepDigit",
+    "pressArrow",
+    "repeatArrow",
+    "releaseArrow",
+] as const;
+
+export const viewFields = {
+    text: "string",
+    hint: "string",
+    description: "string",
+    value: "number",
+    entryInForce: "number",
+    atMinimum: "boolean",
+    atMaximum: "boolean",
+    heldArrow: "number",
+} as const;
+
+export type Intent = (typeof intents)[number];
+
+interface JsonTypes {
+    string: string;
+    number: number;
+    boolean: boolean;
+}
+
+// What one control shows, each field there for the controls that have it.
+export type ControlView = {
+    -readonly [Field in keyof typeof viewFields]?: JsonTypes[(typeof viewFields)[Field]];
+};
+
+// What every control shows, by id, and what screen readers are told at once.
+export interface WindowView {
+    controls: Record<string, ControlView>;
+    announcements: string[];
+}
+
+export type ControlKind =
+    | "bevel"
+    | "label"
+    | "heading"
+    | "result"
+    | "picture"
+    | "pageControl"
+    | "page"
+    | "entryBox"
+    | "spinner"
+    | "announcer";
+
+// In pixels.
+export interface Font {
+    size: number;
+    bold: boolean;
+    italic: boolean;
+}
+
+// One row of the window's form (calc/window_form.h): the controls it names by their ids.
+export interface ControlForm {
+    id: string;
+    kind: ControlKind;
+    parent: string | null;
+    left: number;
+    top: number;
+    width: number;
+    height: number;
+    font: Font;
+    colour: string;
+    text: string;
+    name: string;
+    caption: string | null;
+    minimum: number;
+    maximum: number;
+    edge: "none" | "raised" | "lowered";
+    entries: string[];
+    source: string;
+    tabStop: boolean;
+    decorative: boolean;
+}
+
+export interface WindowForm {
+    id: string;
+    title: string;
+    applicationName: string;
+    width: number;
+    height: number;
+    fontFamilies: string[];
+    font: Font;
+    tabWidth: number;
+    tabGap: number;
+    entryHeight: number;
+    repeatDelayMs: number;
+    repeatIntervalMs: number;
+    pageInFront: string;
+    // "#rrggbb", by name: windowGround, buttonFace, boxGround, windowText, navy.
+    colours: Record<string, string>;
+    controls: ControlForm[];
+    intents: string[];
+    viewFields: Record<string, string>;
+}
+
+// What an intent carries beside its name: the control it comes from, an amount (the entry picked,
+// the entries or steps stepped, or the arrow pressed, 1 the upper and -1 the lower), whether a key
+// held down repeats it, and the text typed.
+export interface IntentArguments {
+    control?: string;
+    amount?: number;
+    repeated?: boolean;
+    text?: string;
+}
 
 type Integers<N extends number, Given extends number[] = []> = Given["length"] extends N
     ? Given
@@ -64,7 +175,7 @@ function checkExports(exports: WebAssembly.Exports): void {
     }
 }
 
-export async function instantiateCore(module: WebAssembly.Module): Promise<CoreExports> {
+export async function instantiateExports(module: WebAssembly.Module): Promise<CoreExports> {
     const instance = await WebAssembly.instantiate(module, importsOf(module));
     checkExports(instance.exports);
     const exports = instance.exports as unknown as CoreExports;
@@ -72,157 +183,76 @@ export async function instantiateCore(module: WebAssembly.Module): Promise<CoreE
     return exports;
 }
 
-export interface OutputVoltageUpdate {
-    // The entries of the values in force.
-    baseEntry: number;
-    multiplierEntry: number;
-    r1: string;
-    outputVoltage: string;
-    // The range a real circuit gives, and the same as screen readers read it, its signs in words:
-    // the output voltage's description. Both empty beside "Trop forte".
-    outputVoltageHint: string;
-    spokenOutputVoltageHint: string;
-    // What screen readers are told, empty for nothing.
-    announcement: string;
-}
-
-// What a box shows once the focus leaves it, and what screen readers are told of it: "Base, retour
-// à 11", empty where the box shows the text it showed.
-export interface EntryOnExit {
-    entry: number;
-    announcement: string;
-}
-
-// The spinners' positions and the digits' texts, from the tens to the hundredths.
-export interface ResistorPageUpdate {
-    positions: number[];
-    digits: string[];
-    // The voltage the digits show, as screen readers read it: "6,00 V".
-    wantedVoltage: string;
-    r1: string;
-    r1Hint: string;
-    // The hint as screen readers read it, its signs in words: R1's description.
-    spokenR1Hint: string;
-    announcement: string;
+// The intents and the view's fields the core declares, against those declared here.
+function checkDeclarations(form: WindowForm): void {
+    const differ = (declared: unknown, given: unknown) =>
+        JSON.stringify(declared) !== JSON.stringify(given);
+    if (differ(intents, form.intents)) {
+        throw new Error(`the core's intents differ from core.ts: ${form.intents.join(", ")}`);
+    }
+    if (differ(Object.entries(viewFields), Object.entries(form.viewFields))) {
+        throw new Error(`the core's view differs from core.ts: ${JSON.stringify(form.viewFields)}`);
+    }
 }
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
 export class Core {
-    constructor(private readonly core: CoreExports) {}
+    readonly form: WindowForm;
+    private readonly controlNumbers: Map<string, number>;
 
-    baseEntries(): string[] {
-        return this.read(this.core.baseEntries()).texts;
+    constructor(private readonly core: CoreExports) {
+        this.form = this.read(core.form()) as WindowForm;
+        checkDeclarations(this.form);
+        this.controlNumbers = new Map(this.form.controls.map(({ id }, i) => [id, i]));
     }
 
-    multiplierEntries(): string[] {
-        return this.read(this.core.multiplierEntries()).texts;
+    // The window as it opens; the model starts again.
+    start(): WindowView {
+        return this.read(this.core.start()) as WindowView;
     }
 
-    outputVoltagePageAtStart(): OutputVoltageUpdate {
-        return this.outputVoltagePage(this.core.outputVoltagePageAtStart());
-    }
-
-    baseChanged(selectedEntry: number): OutputVoltageUpdate {
-        return this.outputVoltagePage(this.core.baseChanged(selectedEntry));
-    }
-
-    multiplierChanged(selectedEntry: number): OutputVoltageUpdate {
-        return this.outputVoltagePage(this.core.multiplierChanged(selectedEntry));
-    }
-
-    // A box that the focus leaves with an entry selected, -1 for none, given the name screen
-    // readers call it by and the text it shows.
-    baseEntryOnExit(selectedEntry: number, boxName: string, shownText: string): EntryOnExit {
-        const [nameLength, textLength] = this.write(boxName, shownText);
-        return this.entryOnExit(this.core.baseEntryOnExit(selectedEntry, nameLength, textLength));
-    }
-
-    multiplierEntryOnExit(selectedEntry: number, boxName: string, shownText: string): EntryOnExit {
-        const [nameLength, textLength] = this.write(boxName, shownText);
-        return this.entryOnExit(
-            this.core.multiplierEntryOnExit(selectedEntry, nameLength, textLength),
+    // The window after one intent of the user.
+    dispatch(intent: Intent, given: IntentArguments = {}): WindowView {
+        const { control, amount = 0, repeated = false, text = "" } = given;
+        const length = this.core.dispatch(
+            intents.indexOf(intent),
+            control === undefined ? 0 : this.numberOf(control),
+            amount,
+            repeated ? 1 : 0,
+            this.write(text),
         );
+        if (length === 0) {
+            throw new Error(`the core refused ${intent} from ${control}`);
+        }
+        return this.read(length) as WindowView;
     }
 
-    resistorPageAtStart(): ResistorPageUpdate {
-        return this.resistorPage(this.core.resistorPageAtStart());
+    // A control by its row in the form.
+    private numberOf(control: string): number {
+        const number = this.controlNumbers.get(control);
+        if (number === undefined) {
+            throw new Error(`no control ${control} in the form`);
+        }
+        return number;
     }
 
-    // The positions, from the tens to the hundredths.
-    recomputeResistorPage(dialled: number[]): ResistorPageUpdate {
-        const [tens, volts, tenths, hundredths] = dialled;
-        return this.resistorPage(this.core.recomputeResistorPage(tens, volts, tenths, hundredths));
-    }
-
-    // What screen readers are told of a step refused at an end of a spinner's range.
-    rangeEndAnnouncement(atMaximum: boolean): string {
-        return this.read(this.core.rangeEndAnnouncement(atMaximum ? 1 : 0)).texts[0];
-    }
-
-    private outputVoltagePage(length: number): OutputVoltageUpdate {
-        const {
-            numbers: [baseEntry, multiplierEntry],
-            texts: [r1, outputVoltage, outputVoltageHint, spokenOutputVoltageHint, announcement],
-        } = this.read(length);
-        return {
-            baseEntry,
-            multiplierEntry,
-            r1,
-            outputVoltage,
-            outputVoltageHint,
-            spokenOutputVoltageHint,
-            announcement,
-        };
-    }
-
-    private entryOnExit(length: number): EntryOnExit {
-        const {
-            numbers: [entry],
-            texts: [announcement],
-        } = this.read(length);
-        return { entry, announcement };
-    }
-
-    private resistorPage(length: number): ResistorPageUpdate {
-        const { numbers, texts } = this.read(length);
-        const [wantedVoltage, r1, r1Hint, spokenR1Hint, announcement] = texts.slice(4);
-        return {
-            positions: numbers,
-            digits: texts.slice(0, 4),
-            wantedVoltage,
-            r1,
-            r1Hint,
-            spokenR1Hint,
-            announcement,
-        };
-    }
-
-    // Writes texts into the input area, one after the other; returns their lengths in bytes.
-    private write(...texts: string[]): number[] {
-        let at = this.core.input();
-        let room = this.core.inputCapacity();
-        return texts.map((text) => {
-            const written = encoder.encodeInto(
-                text,
-                new Uint8Array(this.core.memory.buffer, at, room),
-            ).written;
-            at += written;
-            room -= written;
-            return written;
-        });
-    }
-
-    // What a call left in the output area: its numbers, then its texts, each ended by a NUL byte.
-    private read(length: number): { numbers: number[]; texts: string[] } {
-        const output = this.core.output();
-        const area = new DataView(this.core.memory.buffer, output, length);
-        const numbers = Array.from({ length: area.getInt32(0, true) }, (_, i) =>
-            area.getInt32(4 * (i + 1), true),
+    // Writes a text into the input area, as much of it as the area holds; returns its length in
+    // bytes.
+    private write(text: string): number {
+        const area = new Uint8Array(
+            this.core.memory.buffer,
+            this.core.input(),
+            this.core.inputCapacity(),
         );
-        const start = 4 * (numbers.length + 1);
-        const bytes = new Uint8Array(this.core.memory.buffer, output + start, length - start);
-        return { numbers, texts: decoder.decode(bytes).split("\0").slice(0, -1) };
+        return encoder.encodeInto(text, area).written;
+    }
+
+    // The JSON a call left in the output area.
+    private read(length: number): unknown {
+        return JSON.parse(
+            decoder.decode(new Uint8Array(this.core.memory.buffer, this.core.output(), length)),
+        );
     }
 }

@@ -1,25 +1,35 @@
-// A drop-down list with an edit field, an ARIA combobox. It reports one selected entry, or none,
-// and raises `changed` only for what the user does: picking an entry from the list, stepping to
-// one with Up, Down, Page Up or Page Down, or editing the text. While the user types, the
-// selected entry is the one whose text equals the typed text, blanks at either end aside, so that
-// typing "47" selects " 47"; the field takes no more characters than the longest entry has.
-// Alt+Down or F4 opens the list on the entry in force; there Up and Down move, Enter picks,
-// Escape closes. Typing with the list open moves its highlight to the selected entry, or takes
-// it away when none is: Enter then picks what was typed, or closes the list and leaves the typed
-// text as it is, and never picks an entry the user has typed over. `exited` is raised when the
-// focus leaves the box.
+// A drop-down list with an edit field, an ARIA combobox. It tells what the user does and draws
+// what the core answers: an entry picked from the list, a step with Up, Down, Page Up or Page
+// Down, the text edited, the focus leaving the box. The field takes no more characters than the
+// longest entry has. Alt+Down or F4 opens the list on the entry in force; there Up and Down move
+// its highlight, Enter picks the entry highlighted or, with none, closes the list and leaves the
+// typed text as it is, and Escape closes it. Typing with the list open moves its highlight to the
+// entry the core selects for the text, or takes it away when the core selects none.
+import type { ControlView } from "./core";
+import { partIds } from "./page_ids";
+import { showDescription } from "./shown_text";
+
+export interface EntryBoxEvents {
+    picked(entry: number): void;
+    // A number of entries down the list, up when negative.
+    stepped(entries: number): void;
+    edited(text: string): void;
+    left(): void;
+    // The entry in force, which the list opens on and its keys go on from while it has nothing
+    // highlighted, as the core last drew it.
+    entryInForce(): number;
+}
+
 export class EntryBox {
-    private selected = -1;
-    private entryInForce = -1;
+    // The entry the open list highlights, -1 for none.
     private active = -1;
     private readonly list: HTMLUListElement;
     private readonly options: HTMLLIElement[];
 
     constructor(
         readonly input: HTMLInputElement,
-        private readonly entries: string[],
-        private readonly changed: () => void,
-        private readonly exited: () => void,
+        entries: string[],
+        private readonly events: EntryBoxEvents,
     ) {
         const box = input.parentElement!;
         // The page reads nothing longer, and a long paste would slow every keystroke.
@@ -27,7 +37,7 @@ export class EntryBox {
         this.list = box.querySelector("ul")!;
         this.options = entries.map((text, index) => {
             const option = document.createElement("li");
-            option.id = `${input.id}-${index}`;
+            option.id = partIds.option(input.id, index);
             option.setAttribute("role", "option");
             option.setAttribute("aria-selected", "false");
             option.textContent = text;
@@ -48,46 +58,34 @@ export class EntryBox {
             }
             input.focus();
         });
-        input.addEventListener("input", () => this.edited());
+        input.addEventListener("input", () => events.edited(input.value));
         input.addEventListener("keydown", (event) => this.onKey(event));
         input.addEventListener("focusout", () => {
             this.close();
             // Another window taking the focus does not leave the box.
             if (document.hasFocus()) {
-                this.exited();
+                events.left();
             }
         });
     }
 
-    get selectedIndex(): number {
-        return this.selected;
-    }
-
-    // Selects an entry and shows its text, without raising `changed`.
-    selectIndex(index: number): void {
-        this.selected = index;
-        this.input.value = this.entries[index] ?? this.input.value;
-    }
-
-    // The entry whose value the results stand for: the keys step from it and the list opens on it,
-    // whatever has been typed since.
-    setEntryInForce(index: number): void {
-        this.entryInForce = index;
-    }
-
-    private pick(index: number): void {
-        this.close();
-        this.selectIndex(index);
-        this.changed();
-    }
-
-    private edited(): void {
-        const typed = this.input.value.trim();
-        this.selected = this.entries.findIndex((text) => text.trim() === typed);
-        if (!this.list.hidden) {
-            this.highlight(this.selected);
+    // The field's text, what screen readers are told of the box, and the open list's highlight
+    // on the entry selected.
+    draw(view: ControlView): void {
+        if (view.text !== undefined && this.input.value !== view.text) {
+            this.input.value = view.text;
         }
-        this.changed();
+        showDescription(this.input, view.description);
+        if (!this.list.hidden && view.value !== undefined) {
+            this.highlight(view.value);
+        }
+    }
+
+    // The entry is shown while the list is still open, where screen readers are, so that they
+    // do not take it for text the user typed in the field.
+    private pick(index: number): void {
+        this.events.picked(index);
+        this.close();
     }
 
     private onKey(event: KeyboardEvent): void {
@@ -101,8 +99,7 @@ export class EntryBox {
                 if (event.altKey) {
                     this.close();
                 } else {
-                    // With nothing highlighted, the keys go on from the entry in force.
-                    const from = this.active >= 0 ? this.active : this.entryInForce;
+                    const from = this.active >= 0 ? this.active : this.events.entryInForce();
                     this.highlight(from + (key === "ArrowDown" ? 1 : -1));
                 }
             } else if (key === "Enter") {
@@ -121,28 +118,20 @@ export class EntryBox {
         } else if (event.altKey) {
             return;
         } else if (key === "ArrowUp" || key === "PageUp") {
-            this.step(-1);
+            this.events.stepped(-1);
         } else if (key === "ArrowDown" || key === "PageDown") {
-            this.step(1);
+            this.events.stepped(1);
         } else {
             return;
         }
         event.preventDefault();
     }
 
-    // A step is a pick of the entry next to the one in force; past either end nothing happens.
-    private step(entries: number): void {
-        const next = this.entryInForce + entries;
-        if (this.entryInForce >= 0 && next >= 0 && next < this.entries.length) {
-            this.pick(next);
-        }
-    }
-
     private open(): void {
         this.list.hidden = false;
         this.place();
         this.input.setAttribute("aria-expanded", "true");
-        this.highlight(this.entryInForce);
+        this.highlight(this.events.entryInForce());
     }
 
     // The list opens within the visible part of the page, so that it never makes the page longer:

@@ -1,14 +1,12 @@
 // Starts the page. The script runs as soon as it has arrived, while the page is still being
 // read, and compiles the core's module, which the page preloads. The page carries every text it
 // shows at start, written by the core when the site was built, so that its first paint is whole;
-// the pages confirm them from the core's start state. The tabs start once the page has been read,
-// both calculation pages once the core is there too; then the service worker that keeps the site
-// for offline use.
-import { Announcer } from "./announcer";
-import { Core, instantiateCore } from "./core";
-import { setUpOutputVoltagePage } from "./output_voltage_page";
+// the window confirms them from the core's start view. The tabs start once the page has been
+// read, the window once the core is there too; then the service worker that keeps the site for
+// offline use.
+import { Core, instantiateExports } from "./core";
 import { setUpPageControl } from "./page_control";
-import { setUpResistorPage } from "./resistor_page";
+import { setUpWindow } from "./window";
 
 // Compiled while it downloads where the server names it application/wasm, else once downloaded.
 async function compileCore(url: string): Promise<WebAssembly.Module> {
@@ -31,11 +29,9 @@ async function start(): Promise<void> {
     const compiling = compileCore(
         document.querySelector<HTMLLinkElement>('link[rel="preload"]')!.href,
     );
-    const core = new Core(await instantiateCore(await compiling));
+    const core = new Core(await instantiateExports(await compiling));
     await pageRead;
-    const announcer = new Announcer(document.getElementById("announcements")!);
-    setUpOutputVoltagePage(core, announcer);
-    setUpResistorPage(core, announcer);
+    setUpWindow(core);
     document.documentElement.dataset.ready = "";
     navigator.serviceWorker?.register("sw.js");
 }

@@ -8,10 +8,12 @@
 //   that shows the new result.
 //
 // usage: tsx tools/bench.ts <site folder> [rounds]
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { partIds } from "../src/page_ids";
 import { launchChromium, openPage } from "./chromium";
+import { loadCore } from "./core_in_node";
 import { serveSite, siteUrl } from "./serve";
 
 const median = (values: number[]) => {
@@ -37,13 +39,21 @@ interface Load {
     rewritten: boolean;
 }
 
-// The elements whose texts the build writes into the page.
-const startTextIds = ["RES", "USORTIE", "RES2", "RES2-hint", "FR22", "FR21", "FR2A", "FR2B"];
+// The elements whose texts the build writes into the page, as the core's start view gives them:
+// each control's text and each result's hint.
+async function startTextIds(site: string): Promise<string[]> {
+    const module = readdirSync(site).find((name) => /^core-[0-9a-f]+\.wasm$/.test(name))!;
+    const { controls } = (await loadCore(join(site, module))).start();
+    return Object.entries(controls).flatMap(([id, { text, hint }]) => [
+        ...(text === undefined ? [] : [id]),
+        ...(hint === undefined ? [] : [partIds.hint(id)]),
+    ]);
+}
 
 // Run in the page from before it is read, as written (the bundler that runs this tool would rename
-// what it touches): notes a start text that changes once it has been read.
-const watchStartTexts = `{
-    const ids = ${JSON.stringify(startTextIds)};
+// what it touches): notes a start text of the elements given that changes once it has been read.
+const watchStartTexts = (ids: string[]) => `{
+    const ids = ${JSON.stringify(ids)};
     const read = new Map();
     new MutationObserver(() => {
         for (const id of ids) {
@@ -103,6 +113,7 @@ const measureLatencies = `{
 async function main(): Promise<void> {
     const [site, roundsText = "21"] = process.argv.slice(2);
     const rounds = Number(roundsText);
+    const watching = watchStartTexts(await startTextIds(site));
     const root = mkdtempSync(join(tmpdir(), "zorvent-bench-"));
     cpSync(site, join(root, "page"), { recursive: true });
     writeStaticCopy(site, join(root, "static"));
@@ -121,7 +132,7 @@ async function main(): Promise<void> {
             locale: kind.locale,
             serviceWorkers: "block",
         });
-        await context.addInitScript(watchStartTexts);
+        await context.addInitScript(watching);
         const page = await context.newPage();
         await page.goto(origin + kind.copy + "/");
         const times = (await page.evaluate(timesOfLoad)) as Load;

@@ -1,8 +1,9 @@
 // Builds the site into a folder that any static host can serve as it is: the page, its style,
 // its script, the core's WebAssembly module, the schematic, the manifest, the icons and the
-// service worker. The page and its style are templates: "{{name}}" in them (in the style, within
-// a comment) stands for a file's hashed name, a text of the core, a text of the window's layout
-// table or the program's places.
+// service worker. The page, its style and the manifest are templates: "{{name}}" in them (in the
+// style, within a comment) stands for a file's hashed name, the window's markup or a text or
+// colour of the window's form, which the build asks the core for, and, in the style, the form's
+// fonts and places (tools/page_style.ts).
 //
 // usage: tsx tools/build.ts <core.wasm> <site folder>
 import { execFileSync } from "node:child_process";
@@ -11,10 +12,11 @@ import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { build, transform } from "esbuild";
-import type { Core } from "../src/core";
-import { digits } from "../src/resistor_page";
+import type { WindowForm, WindowView } from "../src/core";
 import { loadCore } from "./core_in_node";
-import { layoutCss, readLayoutTable, type LayoutTable } from "./layout_table";
+import { mostHintLines } from "./most_hint_lines";
+import { htmlText, windowMarkup, type Picture } from "./page_markup";
+import { controlFonts, placesCss, windowDeclarations, type PictureSizes } from "./page_style";
 
 const web = fileURLToPath(new URL("..", import.meta.url));
 const root = resolve(web, "..");
@@ -64,81 +66,39 @@ function fillIn(template: string, values: Record<string, string>): string {
     });
 }
 
-export function htmlText(text: string): string {
-    return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/"/g, "&quot;");
+// The width and height an SVG file declares.
+function svgSize(file: string): { width: number; height: number } {
+    const svg = readFileSync(file, "utf8");
+    const size = (name: string) => Number(new RegExp(`<svg[^>]*\\s${name}="(\\d+)"`).exec(svg)![1]);
+    return { width: size("width"), height: size("height") };
 }
 
-function htmlTexts(texts: Record<string, string>): Record<string, string> {
-    return Object.fromEntries(Object.entries(texts).map(([key, text]) => [key, htmlText(text)]));
+// The results that have a hint, by id.
+function hintedResults(view: WindowView): string[] {
+    return Object.entries(view.controls)
+        .filter(([, control]) => control.hint !== undefined)
+        .map(([id]) => id);
 }
 
-// The records together; a key in two of them fails the build.
-function merged(...records: Record<string, string>[]): Record<string, string> {
-    const all: Record<string, string> = {};
-    for (const [key, value] of records.flatMap((record) => Object.entries(record))) {
-        if (key in all) {
-            throw new Error(`two values for {{${key}}}`);
-        }
-        all[key] = value;
-    }
-    return all;
-}
-
-// The window's texts from its layout table, as the page's markup, by the key the page writes
-// each under: the window's title and a control's text (a tab's caption by its page's) by the name
-// of the window or the control; the name screen readers call a control by, and a spinner's range,
-// as "FF21-name", "FF21-minimum" and "FF21-maximum". A label's leading dash, which screen readers
-// would read out, is hidden from them, and its closing colon stays on the line of the word before
-// it where a narrow page wraps the label. The keys of the texts shown are given apart: the page
-// must show every one.
-function windowMarkup(table: LayoutTable): { markup: Record<string, string>; shown: string[] } {
-    const markup: Record<string, string> = { [table.window.name]: htmlText(table.window.title) };
-    const shown = [table.window.name];
-    for (const { kind, name, text, accessibleName, minimum, maximum } of table.controls) {
-        if (text !== undefined) {
-            const html = htmlText(text);
-            markup[name] =
-                kind === "label"
-                    ? html
-                          .replace(/^-/, '<span aria-hidden="true">-</span>')
-                          .replace(/\S+ :$/, '<span class="unbroken">$&</span>')
-                    : html;
-            shown.push(name);
-        }
-        if (accessibleName !== undefined) {
-            markup[`${name}-name`] = htmlText(accessibleName);
-        }
-        if (minimum !== undefined && maximum !== undefined) {
-            markup[`${name}-minimum`] = String(minimum);
-            markup[`${name}-maximum`] = String(maximum);
-        }
-    }
-    return { markup, shown };
-}
-
-// What the page shows before its script has run, by the id of the element that shows it, as the
-// core gives it: the texts of the results, their hints, the boxes and the digits, the spinners'
-// positions, and what screen readers read of the digits and the hints.
-function startTexts(core: Core): Record<string, string> {
-    const outputVoltagePage = core.outputVoltagePageAtStart();
-    const resistorPage = core.resistorPageAtStart();
-    const texts: Record<string, string> = {
-        RBASE1: core.baseEntries()[outputVoltagePage.baseEntry],
-        RMULT1: core.multiplierEntries()[outputVoltagePage.multiplierEntry],
-        RES: outputVoltagePage.r1,
-        USORTIE: outputVoltagePage.outputVoltage,
-        "USORTIE-hint": outputVoltagePage.outputVoltageHint,
-        "USORTIE-description": outputVoltagePage.spokenOutputVoltageHint,
-        RES2: resistorPage.r1,
-        "RES2-hint": resistorPage.r1Hint,
-        "RES2-description": resistorPage.spokenR1Hint,
-        "wanted-voltage": resistorPage.wantedVoltage,
-    };
-    digits.forEach((digit, i) => {
-        texts[digit.label] = resistorPage.digits[i];
-        texts[digit.spinner] = String(resistorPage.positions[i]);
+// The style with the form's facts written in, minified.
+async function styleOf(
+    form: WindowForm,
+    pictures: PictureSizes,
+    hinted: string[],
+    hintLines: number,
+) {
+    const template = readFileSync(join(web, "site/style.css"), "utf8");
+    const style = fillIn(template, {
+        window: windowDeclarations(form),
+        fonts: controlFonts(form),
+        places: placesCss(form, pictures, hinted, hintLines, template),
     });
-    return texts;
+    return (await transform(style, { loader: "css", minify: true })).code;
+}
+
+// A text within a JSON string.
+function jsonText(text: string): string {
+    return JSON.stringify(text).slice(1, -1);
 }
 
 // The service worker of a build's files (all but the worker itself): it keeps them for offline use
@@ -178,32 +138,40 @@ async function main(): Promise<void> {
         return hashed;
     };
 
-    const template = readFileSync(join(web, "site/index.html"), "utf8");
-    const table = readLayoutTable(root);
-    const styleTemplate = readFileSync(join(web, "site/style.css"), "utf8");
-    const style = fillIn(styleTemplate, {
-        places: layoutCss(root, table, template, styleTemplate),
-    });
-    const css = await transform(style, { loader: "css", minify: true });
-    const windowTexts = windowMarkup(table);
-    const unshown = windowTexts.shown.filter((key) => !template.includes(`{{${key}}}`));
-    if (unshown.length > 0) {
-        throw new Error(`the page does not show the texts of ${unshown.join(", ")}`);
+    const core = await loadCore(wasmPath);
+    const form = core.form;
+    const start = core.start();
+    const hinted = hintedResults(start);
+    const hintLines = mostHintLines(core);
+
+    const pictures: Record<string, Picture> = {};
+    for (const { source } of form.controls.filter((control) => control.kind === "picture")) {
+        const content = readFileSync(join(root, "assets", source));
+        pictures[source] = {
+            file: addHashed(source, content),
+            ...svgSize(join(root, "assets", source)),
+        };
     }
-    const values = merged(
-        windowTexts.markup,
-        htmlTexts({
-            ...startTexts(await loadCore(wasmPath)),
-            style: addHashed("style.css", css.code),
-            script: addHashed("app.js", await bundle("main.ts")),
-            core: addHashed("core.wasm", readFileSync(wasmPath)),
-            schematic: addHashed("schematic.svg", readFileSync(join(root, "assets/schematic.svg"))),
-        }),
+    const texts = {
+        "application-name": form.applicationName,
+        title: form.title,
+        "window-ground": form.colours.windowGround,
+    };
+    const page = fillIn(readFileSync(join(web, "site/index.html"), "utf8"), {
+        ...Object.fromEntries(Object.entries(texts).map(([name, text]) => [name, htmlText(text)])),
+        style: addHashed("style.css", await styleOf(form, pictures, hinted, hintLines)),
+        script: addHashed("app.js", await bundle("main.ts")),
+        core: addHashed("core.wasm", readFileSync(wasmPath)),
+        window: windowMarkup(form, start, pictures),
+    });
+    const manifest = fillIn(
+        readFileSync(join(web, "site/manifest.webmanifest"), "utf8"),
+        Object.fromEntries(Object.entries(texts).map(([name, text]) => [name, jsonText(text)])),
     );
     files.set("icon-192.png", icon(192));
     files.set("icon-512.png", icon(512));
-    files.set("manifest.webmanifest", readFileSync(join(web, "site/manifest.webmanifest"), "utf8"));
-    files.set("index.html", fillIn(template, values));
+    files.set("manifest.webmanifest", manifest);
+    files.set("index.html", page);
 
     const { build, script } = await buildServiceWorker(files);
     files.set("sw.js", script);

@@ -1,10 +1,10 @@
 // The core's WebAssembly module loaded in Node, for the build, the tools and the tests that ask
 // the core as the page does.
 import { readFileSync } from "node:fs";
-import { Core, instantiateCore, type CoreExports } from "../src/core";
+import { Core, instantiateExports, type CoreExports } from "../src/core";
 
 export async function coreExports(wasmPath: string): Promise<CoreExports> {
-    return instantiateCore(await WebAssembly.compile(readFileSync(wasmPath)));
+    return instantiateExports(await WebAssembly.compile(readFileSync(wasmPath)));
 }
 
 export async function loadCore(wasmPath: string): Promise<Core> {

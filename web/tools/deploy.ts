@@ -24,7 +24,8 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
-import { bundle, htmlText } from "./build";
+import { bundle } from "./build";
+import { htmlText } from "./page_markup";
 
 const web = fileURLToPath(new URL("..", import.meta.url));
 

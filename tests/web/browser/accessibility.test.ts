@@ -1,6 +1,7 @@
 // The page as keyboard and screen-reader users meet it: axe-core finds no violation on either
 // tab at either width, Tab goes through the controls in the program's order and then to the
-// results, with a focus ring on each, and what changed is announced by a polite live region.
+// results that have a hint, with a focus ring on each, the boxes and the spinners are described
+// by their page's results, and what changed is announced by a polite live region.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { describe, test } from "node:test";
@@ -68,7 +69,7 @@ describe("the keyboard", () => {
         });
     }
 
-    test("goes through the controls in the program's order, then the results, with a focus ring on each", async () => {
+    test("goes through the controls in the program's order, then the results with a hint, with a focus ring on each", async () => {
         const page = await site.openPage();
         const expectFocus = async (id: string) =>
             assert.deepEqual(await focused(page), { id, ring: "solid 2px" });
@@ -82,7 +83,7 @@ describe("the keyboard", () => {
         }
         await page.keyboard.press("ArrowLeft");
         await expectFocus("OngletF-tab");
-        for (const id of ["RMULT1", "RBASE1", "RES-result", "USORTIE-result"]) {
+        for (const id of ["RMULT1", "RBASE1", "USORTIE-result"]) {
             await page.keyboard.press("Tab");
             await expectFocus(id);
         }
@@ -124,10 +125,12 @@ async function accessibilityOf(
             const described = (element.getAttribute("aria-describedby") ?? "").split(" ");
             return {
                 role: element.getAttribute("role") ?? "generic",
-                description: described
-                    .map((part) => document.getElementById(part)?.textContent ?? "")
-                    .join(" ")
-                    .trim(),
+                description:
+                    element.getAttribute("aria-description") ??
+                    described
+                        .map((part) => document.getElementById(part)?.textContent ?? "")
+                        .join(" ")
+                        .trim(),
                 live: element.getAttribute("aria-live"),
             };
         }, id);
@@ -191,6 +194,42 @@ describe("the results' descriptions", () => {
         }
         assert.equal(await page.textContent("#USORTIE"), "Trop forte");
         assert.equal(await description(page, "USORTIE-result"), "");
+        await page.context().close();
+    });
+});
+
+// The boxes and the spinners are described by their page's results. The announcements say what
+// changed: a control changed while it has the focus loses its description until the focus leaves
+// it, so that a screen reader that says every change of the focused control's description does not
+// say the change twice.
+describe("the controls' descriptions", () => {
+    const description = async (page: Page, id: string) =>
+        (await accessibilityOf(page, id)).description;
+    const descriptions = (page: Page, ids: string[]) =>
+        Promise.all(ids.map((id) => description(page, id)));
+
+    test("are their page's results, but for the focused control changed", async () => {
+        const page = await site.openPage();
+        const spinners = ["FF22", "FF21", "FF2A", "FF2B"];
+        assert.deepEqual(
+            await descriptions(page, spinners),
+            Array(4).fill("5,00 V, R1 660,0 ohms"),
+        );
+        await page.focus("#FF2B");
+        await page.keyboard.press("ArrowUp");
+        const results = "5,01 V, R1 661,76 ohms";
+        assert.deepEqual(await descriptions(page, spinners), [results, results, results, ""]);
+        await page.keyboard.press("Shift+Tab");
+        assert.deepEqual(await descriptions(page, spinners), Array(4).fill(results));
+
+        await page.click("#OngletF-tab");
+        const boxes = ["RMULT1", "RBASE1"];
+        assert.deepEqual(await descriptions(page, boxes), Array(2).fill("R1 10 ohms, 1,31 V"));
+        await page.focus("#RMULT1");
+        await page.keyboard.press("ArrowDown");
+        assert.deepEqual(await descriptions(page, boxes), ["", "R1 100 ohms, 1,82 V"]);
+        await page.keyboard.press("Tab");
+        assert.deepEqual(await descriptions(page, boxes), Array(2).fill("R1 100 ohms, 1,82 V"));
         await page.context().close();
     });
 });

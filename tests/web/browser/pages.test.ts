@@ -188,6 +188,21 @@ describe("the output-voltage page", () => {
             },
             r1: 11,
         },
+        {
+            name: "the list opens on the entry in force, by its button too",
+            steps: async (p) => {
+                const highlighted = () => p.getAttribute("#RBASE1", "aria-activedescendant");
+                await p.click("#RBASE1-box button");
+                assert.equal(await highlighted(), "RBASE1-0");
+                await p.click('#RBASE1-list li:text-is(" 47")');
+                await p.fill("#RBASE1", "9");
+                await p.click("#RBASE1-box button");
+                assert.equal(await highlighted(), "RBASE1-16");
+                await p.keyboard.press("ArrowDown");
+                await p.keyboard.press("Enter");
+            },
+            r1: 51,
+        },
     ];
     for (const path of paths) {
         test(path.name, async () => {

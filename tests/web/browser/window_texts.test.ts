@@ -1,18 +1,20 @@
-// The window's texts on the page, which the build writes from the window's layout table: the
-// window's title, each label's text and each tab's caption shown, a label's leading dash hidden
-// from screen readers, the tabs, the spinners and R1 named as the program names them, and the
-// spinners' ranges the program's.
+// The window's texts and fonts on the page, which the build writes from the window's form as the
+// core gives it: the window's title, each label's text and each tab's caption shown, a label's
+// leading dash hidden from screen readers, the tabs, the spinners and R1 named as the program
+// names them, the spinners' ranges the program's; and with room for the window, each control in
+// its font and colour.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { readLayoutTable } from "../../../web/tools/layout_table";
-import { root } from "../paths";
+import { loadCore } from "../../../web/tools/core_in_node";
+import { partIds } from "../../../web/src/page_ids";
+import { siteFile } from "../paths";
 import { siteInBrowser } from "./site";
 
 const site = siteInBrowser();
+const form = (await loadCore(siteFile("core.wasm"))).form;
 
 describe("the window's texts", () => {
-    test("are the layout table's, shown and named as in the program", async () => {
-        const table = readLayoutTable(root);
+    test("are the form's, shown and named as in the program", async () => {
         const page = await site.openPage();
         // What the page holds of an element: its text, that of its parts hidden from screen
         // readers, the name they call it by and its range.
@@ -30,26 +32,53 @@ describe("the window's texts", () => {
                     ],
                 };
             }, id);
-        assert.equal(await page.textContent(".caption"), table.window.title);
-        for (const { kind, name, text, accessibleName, minimum, maximum } of table.controls) {
-            if (kind === "label" && text !== undefined) {
-                const { text: shown, hidden } = await held(name);
-                assert.deepEqual([shown, hidden], [text, text.startsWith("-") ? "-" : ""], name);
+        assert.equal(await page.textContent(".caption"), form.title);
+        assert.equal(await page.evaluate(() => document.title), form.applicationName);
+        for (const { kind, id, text, name, minimum, maximum, decorative } of form.controls) {
+            if (kind === "label" && text !== "" && !decorative) {
+                const { text: shown, hidden } = await held(id);
+                assert.deepEqual([shown, hidden], [text, text.startsWith("-") ? "-" : ""], id);
             } else if (kind === "page") {
-                const { text: caption, name: tabName } = await held(`${name}-tab`);
-                assert.deepEqual([caption, tabName], [text, accessibleName], name);
+                const { text: caption, name: tabName } = await held(partIds.tab(id));
+                assert.deepEqual([caption, tabName], [text, name], id);
             } else if (kind === "spinner") {
-                const { name: spinnerName, range } = await held(name);
+                const { name: spinnerName, range } = await held(id);
                 assert.deepEqual(
                     [spinnerName, range],
-                    [accessibleName, [String(minimum), String(maximum)]],
-                    name,
+                    [name, [String(minimum), String(maximum)]],
+                    id,
                 );
             }
         }
         // R1 is read with its name; the other results, with the heading they hold.
-        const r1 = table.controls.find((control) => control.name === "RES")!;
-        assert.equal(await page.textContent("#RES-result .screen-reader-only"), r1.accessibleName);
+        const r1 = form.controls.find(({ id }) => id === "RES")!;
+        assert.equal(await page.textContent("#RES-result .screen-reader-only"), r1.name);
+        await page.context().close();
+    });
+
+    test("are in the form's fonts and colours with room for the window", async () => {
+        const page = await site.openPage({ viewport: { width: 1280, height: 800 } });
+        const fontOf = (selector: string) =>
+            page.evaluate((selector) => {
+                const style = getComputedStyle(document.querySelector(selector)!);
+                return {
+                    size: parseFloat(style.fontSize),
+                    bold: Number(style.fontWeight) >= 700,
+                    italic: style.fontStyle === "italic",
+                    colour: style.color,
+                };
+            }, selector);
+        const rgb = (hex: string) =>
+            `rgb(${[1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16)).join(", ")})`;
+        for (const control of form.controls.filter(({ font }) => font.size > 0)) {
+            const { id, kind } = control;
+            const selector = kind === "pageControl" ? `#${id} [role="tab"]` : `#${id}`;
+            assert.deepEqual(
+                await fontOf(selector),
+                { ...control.font, colour: rgb(control.colour) },
+                id,
+            );
+        }
         await page.context().close();
     });
 });
