@@ -1,8 +1,8 @@
 // Both pages driven as a user drives them, in Chromium: picks in both boxes, typing in a box and
 // leaving it, typing with its list open, clicks and keys on the spinners to both ends, a held
-// arrow, the jump to the lowest voltage, "Trop forte" and the tabs, by mouse, keys and touch, each
-// step checked against the shared expectation, with the range a real circuit gives under each
-// result.
+// arrow, one held at an end, the jump to the lowest voltage, "Trop forte" and the tabs, by mouse,
+// keys and touch, each step checked against the shared expectation, with the range a real circuit
+// gives under each result.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import type { TestPage as Page } from "./engine";
@@ -380,6 +380,34 @@ describe("the resistor page", () => {
         await page.waitForFunction(() => document.getElementById("FR2B")!.textContent === "9");
         await page.mouse.up();
         assert.deepEqual(await resistorTexts(page), resistor("0509"));
+        await page.context().close();
+    });
+
+    // Held at an end, an arrow says so on the press, and its repeats say nothing more.
+    test("a held arrow says its end once", async () => {
+        const page = await site.openPage();
+        await page.evaluate(() => {
+            const region = document.getElementById("announcements")!;
+            const said: string[] = [];
+            Object.assign(window, { said });
+            new MutationObserver(() => said.push(region.textContent!.trim())).observe(region, {
+                childList: true,
+                subtree: true,
+                characterData: true,
+            });
+        });
+        const box = (await page.locator("#FF22 > span:last-child").boundingBox())!;
+        await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+        await page.mouse.down();
+        // Held as a user holds it to see what it does: past the first pause and a dozen repeats.
+        await page.evaluate(() => new Promise((held) => setTimeout(held, 1500)));
+        await page.mouse.up();
+        await page.waitForFunction(() => document.querySelector(".spinner .held") === null);
+        assert.deepEqual(
+            await page.evaluate(() => (window as unknown as { said: string[] }).said),
+            ["Déjà au minimum"],
+        );
+        assert.equal((await resistorTexts(page)).digits, "0500");
         await page.context().close();
     });
 
