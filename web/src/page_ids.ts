@@ -7,8 +7,10 @@ export const partIds = {
     option: (id: string, entry: number) => `${id}-${entry}`,
     // A page's tab.
     tab: (id: string) => `${id}-tab`,
-    // A result with the label that heads it, its hint and, for screen readers, its description.
+    // A result with the label that heads it, its name for screen readers where that label says
+    // nothing to them, its hint and, for screen readers, its description.
     result: (id: string) => `${id}-result`,
+    name: (id: string) => `${id}-name`,
     hint: (id: string) => `${id}-hint`,
     description: (id: string) => `${id}-description`,
 };

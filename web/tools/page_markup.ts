@@ -71,19 +71,22 @@ export function windowMarkup(
     };
 
     // A result is one item with the label that heads it, read by its name where that label says
-    // nothing to screen readers; its hint follows, and the hint in words, which describes it.
+    // nothing to screen readers; its hint follows, and the hint in words, which describes it. The
+    // item is labelled by its heading, or its name, and its value: Firefox, unlike Chromium, names
+    // no focusable item by what it holds.
     const result = (control: ControlForm): string[] => {
         const { id, tabStop, name } = control;
         const { text = "", hint, description } = shown(control);
         const caption = byId.get(control.caption!)!;
         const namedBy = caption.decorative
-            ? `<span class="screen-reader-only">${htmlText(name)}</span>`
+            ? `<span id="${partIds.name(id)}" class="screen-reader-only">${htmlText(name)}</span>`
             : "";
         const lines = [
             `<div${attributes({
                 class: "result",
                 id: partIds.result(id),
                 tabindex: tabStop ? "0" : undefined,
+                "aria-labelledby": `${caption.decorative ? partIds.name(id) : caption.id} ${id}`,
                 "aria-describedby": description === undefined ? undefined : partIds.description(id),
             })}>${label(caption)}${namedBy}<span id="${id}">${htmlText(text)}</span></div>`,
         ];
@@ -129,6 +132,8 @@ export function windowMarkup(
         );
     };
 
+    // Its arrows are for the pointer alone: shown to screen readers, Firefox makes them two empty
+    // sections, and Orca's browse mode steps over the whole spinner.
     const spinner = (control: ControlForm): string => {
         const { id, name, minimum, maximum } = control;
         const { value, description } = shown(control);
@@ -142,7 +147,7 @@ export function windowMarkup(
             "aria-valuemax": String(maximum),
             "aria-valuenow": String(value),
             "aria-description": description,
-        })}><span></span><span></span></div>`;
+        })}><span aria-hidden="true"></span><span aria-hidden="true"></span></div>`;
     };
 
     const tab = (page: ControlForm): string => {
