@@ -94,7 +94,9 @@ PATHS = [
      ["Base", "11", "R1 110 ohms, 1,88 V"], NEVER),
     # A digit erased, the text is no entry: the results are not said.
     ("erase a digit", ["key BackSpace"], ["1"], NEVER + ["R1 110 ohms"]),
-    ("Tab away from Base", ["key Tab"], ["Base, retour à 11"], NEVER),
+    # Tab goes on to R1, read with its name, and Base is said shown with its entry again.
+    ("Tab away from Base", ["key Tab"], ["Résistance R1 en ohms", "110", "Base, retour à 11"],
+     NEVER),
     ("Tab to the output voltage and its range", ["key Tab"],
      ["TENSION DE SORTIE OBTENUE PAR CALCULS", "1,88 V", *RANGE_AT_110_OHMS], NEVER),
     ("browse mode over the output-voltage page", READ_THE_PAGE,
