@@ -19,8 +19,9 @@ export interface SiteInBrowser {
     readonly browser: TestBrowser;
     // Serves another folder, on a host of its own: its address.
     serve(folder: string): Promise<string>;
-    // Calls the listener with every address asked of the hosts from now on, by a page or a worker.
-    onHostRequest(listener: (url: string) => void): void;
+    // Calls the listener with every address asked of the hosts from now on, by a page or a worker,
+    // and what it is asked for (hosts.ts).
+    onHostRequest(listener: (url: string, destination: string) => void): void;
     // Holds back every host's answers to an address, "/sw.js", until the function returned is
     // called.
     withhold(path: string): () => void;

@@ -75,9 +75,11 @@ const addresses: [string, Answer][] = [
 
 // What opens the contexts, and where the driver cannot tell who gave a response, what tells each
 // address asked of the hosts, by a page or a worker (site.ts): a driver that sees a page's
-// requests sees those the worker answers too.
+// requests sees those the worker answers too. Of those only the pages to show count: the
+// browser's check for a new worker asks for sw.js whenever it sees fit, offline too in Firefox,
+// whose driver takes the pages offline and not the browser.
 type AnswersOpener = OpensContexts<AnsweringContext> & {
-    onHostRequest?(listener: (url: string) => void): void;
+    onHostRequest?(listener: (url: string, destination: string) => void): void;
 };
 
 // Visits the site at its address, then asks each address of the table online and offline, or
@@ -91,7 +93,11 @@ export async function assertWorkerAnswers(
     const asked: string[] = [];
     if (cannot.navigationResponses) {
         assert.ok(opener.onHostRequest, cannot.navigationResponses);
-        opener.onHostRequest((url) => asked.push(url));
+        opener.onHostRequest((url, destination) => {
+            if (destination === "document") {
+                asked.push(url);
+            }
+        });
     }
     const page = await context.newPage();
     await page.goto(siteAddress);
