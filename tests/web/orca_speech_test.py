@@ -1,15 +1,15 @@
-"""What a blind user hears of the web edition: the page in Debian's Chromium under the Orca
-screen reader, key by key, in focus mode and in browse mode.
+"""What a blind user hears of the web edition: the page in Debian's Chromium or Firefox ESR under
+the Orca screen reader, key by key, in focus mode and in browse mode.
 
-usage: dbus-run-session -- /usr/bin/python3 orca_speech_test.py TSX LOCALE_DIR LOG_DIR WIDTH
+usage: dbus-run-session -- /usr/bin/python3 orca_speech_test.py TSX LOCALE_DIR LOG_DIR BROWSER WIDTH
 
 Starts Orca speaking French, its speech logged, as the program's own Orca test does
 (tests/e2e/orca_speech.py), then the built site served on the loopback interface and opened in a
-Chromium window WIDTH pixels wide (site_in_window.ts, run by TSX): 1280 gives the page as the
-window, less than 800 its one column. Then it walks the key paths of a blind user with xdotool:
-after each key it waits until Orca has said what it must and has then been quiet for a moment,
-and checks what was said. On failure, or with ZORVENT_KEEP_LOGS set, the logs are kept in
-LOG_DIR.
+window of BROWSER, chromium or firefox, WIDTH pixels wide (site_in_window.ts, run by TSX): 1280
+gives the page as the window, less than 800 its one column. Then it walks the key paths of a
+blind user with xdotool: after each key it waits until Orca has said what it must and has then
+been quiet for a moment, and checks what was said. On failure, or with ZORVENT_KEEP_LOGS set, the
+logs are kept in LOG_DIR.
 """
 
 import os
@@ -54,11 +54,19 @@ RANGE_AT_110_OHMS = ["Montage réel, tension de référence 1,20 à 1,30 V", "au
                      "Résistances à 5 pour cent, 1,74 à 2,03 V",
                      "À prévoir, charge au moins 4,81 milliampères, entrée 5,03 à 40 V"]
 
+
+def value_and_results(value, results):
+    """A control's new value and the results it gives, as each browser has them said: Chromium
+    tells Orca of the value first, Firefox of either first, and Orca says them in that order."""
+    return {"chromium": [value, results],
+            "firefox": [(f"{value} {results}", f"{results} {value}")]}
+
+
 # Key paths, each from where the one before left off: what the user does, one action after the
-# other, what must be heard along the way, in that order, and what must never be. Tab onto a
-# control that takes keys, the tabs, a box or a spinner, turns Orca to focus mode, and onto a
-# result back to browse mode; Orca+A (Insert+A) turns focus mode to browse mode. In browse mode Tab
-# goes on from where the reading is.
+# other, what must be heard along the way, in that order (or by browser where the browsers
+# differ), and what must never be. Tab onto a control that takes keys, the tabs, a box or a
+# spinner, turns Orca to focus mode, and onto a result back to browse mode; Orca+A (Insert+A)
+# turns focus mode to browse mode. In browse mode Tab goes on from where the reading is.
 PATHS = [
     # As the page opens, Orca's focus goes to the document, which it calls by the page's title, or
     # to the tab in front, which it then says, and not again when Tab brings the browser's focus
@@ -75,9 +83,11 @@ PATHS = [
     ("back to the tab row, Tab to the units spinner", ["key ctrl+Home", "key Tab", "key Tab"],
      ["Résistance R1", "onglet", "Chiffre des unités", "5", "bouton de réglage",
       "5,00 V, R1 660,0 ohms"], NEVER),
-    ("Up", ["key Up"], ["6", "6,00 V, R1 836,00 ohms"], NEVER + ["Résistance R1 calculée"]),
+    ("Up", ["key Up"], value_and_results("6", "6,00 V, R1 836,00 ohms"),
+     NEVER + ["Résistance R1 calculée"]),
     ("Down four times", ["key Down"] * 4, ["2,00 V, R1 132,00 ohms"], NEVER),
-    ("Down below the floor", ["key Down"], ["1", "Minimum 1,26 V, R1 1,76 ohms"], NEVER),
+    ("Down below the floor", ["key Down"], value_and_results("1", "Minimum 1,26 V, R1 1,76 ohms"),
+     NEVER),
     ("Tab to the tens spinner, Down at its end", ["key Tab", "key Down"],
      ["Chiffre des dizaines", "0", "1,26 V, R1 1,76 ohms", "Déjà au minimum"], NEVER),
     ("Down at its end again", ["key Down"], ["Déjà au minimum"], NEVER),
@@ -91,7 +101,7 @@ PATHS = [
     ("to the output-voltage page", ["key ctrl+Home", "key Tab", "key Left"],
      ["Résistance R1", "Tension de sortie", "onglet"], NEVER),
     ("Tab to Multiplicateur", ["key Tab"], ["Multiplicateur", "x 1", "R1 10 ohms, 1,31 V"], NEVER),
-    ("Down", ["key Down"], ["x 10", "R1 100 ohms, 1,82 V"], NEVER),
+    ("Down", ["key Down"], value_and_results("x 10", "R1 100 ohms, 1,82 V"), NEVER),
     ("Tab to Base, pick from its list", ["key Tab", "key alt+Down", "key Down", "key Return"],
      ["Base", "R1 100 ohms, 1,82 V", "11", "R1 110 ohms, 1,88 V"], NEVER),
     # A digit erased, the text is no entry: the results are not said.
@@ -106,6 +116,17 @@ PATHS = [
       "11", "Résistance R1 en ohms", "110", "TENSION DE SORTIE OBTENUE PAR CALCULS", "1,88 V",
       *RANGE_AT_110_OHMS, "Calcul de LM317"], NEVER),
 ]
+
+
+# The browsers, each by the program that the opener starts.
+BROWSERS = {"chromium": "chromium", "firefox": "firefox-esr"}
+
+
+def paths_in(browser):
+    """The key paths, with what Orca says in this browser where the browsers differ: what must
+    be heard, or by browser."""
+    return [(name, actions, hears[browser] if isinstance(hears, dict) else hears, never)
+            for name, actions, hears, never in PATHS]
 
 
 def act(action, session):
@@ -126,19 +147,19 @@ def act(action, session):
 
 
 def main():
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 6 or sys.argv[4] not in BROWSERS:
         print(__doc__, file=sys.stderr)
         sys.exit(2)
-    tsx, locale_dir, log_dir, width = sys.argv[1:]
+    tsx, locale_dir, log_dir, browser, width = sys.argv[1:]
     opener = os.path.join(os.path.dirname(os.path.abspath(__file__)), "site_in_window.ts")
-    with OrcaSession(locale_dir, log_dir, tools=["chromium"],
+    with OrcaSession(locale_dir, log_dir, tools=[BROWSERS[browser]],
                      orca_settings={"sayAllOnLoad": False}) as session:
         # The site as the web edition's tests find it (tests/web/paths.ts).
         env = dict(session.env, **{name: os.environ[name] for name in ("ZORVENT_WEB_SITE",)
                                    if name in os.environ})
-        session.start([tsx, opener, width, "1000"], "chromium", env=env,
+        session.start([tsx, opener, browser, width, "1000"], browser, env=env,
                       cwd=os.path.dirname(opener))
-        session.walk(PATHS, act)
+        session.walk(paths_in(browser), act)
 
 
 main()

@@ -42,9 +42,10 @@ export const cannot = {
         engine === "webkit"
             ? "WebKit's driver starts an ephemeral browser, which keeps no HTTP cache"
             : undefined,
-    // The responses to a navigation, and who gave them.
+    // The responses to a navigation, and who gave them: Playwright's WebDriver BiDi says of
+    // none that the service worker gave it, and gives a revalidated one as a redirect.
     navigationResponses:
-        engine === "webkit" ? "WebDriver gives no response of a navigation" : undefined,
+        engine === "chromium" ? undefined : `${engine}'s driver tells no navigation's response`,
 };
 
 // A page, a context and a browser, as the tests use them: the part of Playwright's interface

@@ -14,7 +14,7 @@ export class Hosts {
     private readonly sockets = new Set<Socket>();
     private offline = false;
     private initScripts: string[] = [];
-    private readonly listeners: ((url: string) => void)[] = [];
+    private readonly listeners: ((url: string, destination: string) => void)[] = [];
     private readonly withheld = new Map<string, Promise<void>>();
 
     // Serves a folder; resolves with the host's address once it listens.
@@ -44,7 +44,7 @@ export class Hosts {
             }
             const address = new URL(request.url ?? "/", url).href;
             for (const listener of this.listeners) {
-                listener(address);
+                listener(address, String(request.headers["sec-fetch-dest"] ?? ""));
             }
             // A page opened in a tab, not the service worker's copy, which must stay whole.
             if (this.initScripts.length > 0 && request.headers["sec-fetch-dest"] === "document") {
@@ -58,8 +58,9 @@ export class Hosts {
         return url;
     }
 
-    // Every address asked of the hosts from now on.
-    onRequest(listener: (url: string) => void): void {
+    // Every address asked of the hosts from now on, with what it is asked for: "document" for a
+    // page to show, "serviceworker" for a worker's script, as the browser says.
+    onRequest(listener: (url: string, destination: string) => void): void {
         this.listeners.push(listener);
     }
 

@@ -49,10 +49,31 @@ interface Box {
     height: number;
 }
 
+// The boxes of the elements that CSS selectors find, within the page's viewport, measured in one
+// call to the page: over WebDriver each call costs far more than the measuring.
+async function boxes(page: Page, selectors: string[]): Promise<Box[]> {
+    const found = await page.evaluate(
+        (selectors) =>
+            selectors.map((selector) => {
+                const element = document.querySelector(selector);
+                if (!element || element.getClientRects().length === 0) {
+                    return null;
+                }
+                const { x, y, width, height } = element.getBoundingClientRect();
+                return { x, y, width, height };
+            }),
+        selectors,
+    );
+    return found.map((box, i) => {
+        assert.ok(box, `${selectors[i]} is not shown`);
+        return box;
+    });
+}
+
+const byId = (id: string) => `[id="${id}"]`;
+
 async function box(page: Page, id: string): Promise<Box> {
-    const found = await page.locator(`[id="${id}"]`).boundingBox();
-    assert.ok(found, `${id} is not shown`);
-    return found;
+    return (await boxes(page, [byId(id)]))[0];
 }
 
 // The width the page has beside any scrollbar, and how far it scrolls sideways.
@@ -67,10 +88,10 @@ function pageWidth(page: Page) {
 // document is no wider than that.
 async function checkInView(page: Page, shown: keyof typeof pages) {
     const { width, sideways } = await pageWidth(page);
-    for (const id of [...window, ...pages[shown]]) {
-        const { x, width: w, height } = await box(page, id);
-        assert.ok(x >= 0 && x + w <= width, `${id} spans ${x} to ${x + w} of ${width}`);
-        assert.ok(w > 0 && height > 0, `${id} is empty`);
+    const ids = [...window, ...pages[shown]];
+    for (const [i, { x, width: w, height }] of (await boxes(page, ids.map(byId))).entries()) {
+        assert.ok(x >= 0 && x + w <= width, `${ids[i]} spans ${x} to ${x + w} of ${width}`);
+        assert.ok(w > 0 && height > 0, `${ids[i]} is empty`);
     }
     assert.ok(sideways <= 0, `the page scrolls ${sideways} px sideways`);
     const schematic = await box(page, "Image1");
@@ -153,12 +174,12 @@ describe("in one column", () => {
             });
             await checkInView(page, "OngletC");
             const checkTargets = async (targets: string[]) => {
-                for (const target of targets) {
-                    const found = (await page.locator(`#${target}`).boundingBox())!;
-                    assert.ok(
-                        found.width >= 44 && found.height >= 44,
-                        `${target}: ${found.width} × ${found.height}`,
-                    );
+                const found = await boxes(
+                    page,
+                    targets.map((target) => `#${target}`),
+                );
+                for (const [i, { width, height }] of found.entries()) {
+                    assert.ok(width >= 44 && height >= 44, `${targets[i]}: ${width} × ${height}`);
                 }
             };
             await checkTargets([
@@ -253,11 +274,13 @@ describe("with a mouse and room for the window", () => {
     // A result's hint lies under it, from its caption's left, within the page, R1's nine lines
     // at their longest included; the credits stand below the page.
     async function checkHintWithinItsPage(page: Page, shown: keyof typeof pages) {
-        const hint = await box(page, shown === "OngletC" ? "RES2-hint" : "USORTIE-hint");
-        const result = await box(page, shown === "OngletC" ? "RES2" : "USORTIE");
-        const caption = await box(page, shown === "OngletC" ? "Label10" : "Label4");
-        const frame = await box(page, shown);
-        const credits = await box(page, "Label3");
+        const [hint, result, caption, frame, credits] = await boxes(
+            page,
+            (shown === "OngletC"
+                ? ["RES2-hint", "RES2", "Label10", shown, "Label3"]
+                : ["USORTIE-hint", "USORTIE", "Label4", shown, "Label3"]
+            ).map(byId),
+        );
         assert.ok(hint.y >= result.y + result.height, "the hint is not under its result");
         assert.equal(hint.x, caption.x, "the hint is not at its caption's left");
         assert.ok(
@@ -269,15 +292,21 @@ describe("with a mouse and room for the window", () => {
 
     // Each control's left and top from the origin, or its width and height.
     async function checkPlaces(page: Page, origin: Box, expected: [string, number, number][]) {
-        for (const [id, left, top] of expected) {
-            const { x, y } = await box(page, id);
-            assert.deepEqual([x - origin.x, y - origin.y], [left, top], id);
+        const found = await boxes(
+            page,
+            expected.map(([id]) => byId(id)),
+        );
+        for (const [i, [id, left, top]] of expected.entries()) {
+            assert.deepEqual([found[i].x - origin.x, found[i].y - origin.y], [left, top], id);
         }
     }
     async function checkSizes(page: Page, expected: [string, number, number][]) {
-        for (const [id, width, height] of expected) {
-            const found = await box(page, id);
-            assert.deepEqual([found.width, found.height], [width, height], id);
+        const found = await boxes(
+            page,
+            expected.map(([id]) => byId(id)),
+        );
+        for (const [i, [id, width, height]] of expected.entries()) {
+            assert.deepEqual([found[i].width, found[i].height], [width, height], id);
         }
     }
 

@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import type { TestPage as Page } from "./engine";
 import { expectedTexts } from "../expected";
-import { cannot } from "./engine";
+import { cannot, engine } from "./engine";
 import { siteInBrowser } from "./site";
 
 const expected = expectedTexts();
@@ -230,6 +230,9 @@ describe("the output-voltage page", () => {
         await page.context().close();
     });
 
+    // A long text pasted in. Firefox's driver inserts a text one character at a time, 1.4 ms
+    // each: there a shorter one, still far longer than any entry.
+    const pastedLength = engine === "firefox" ? 1_000 : 100_000;
     test("a box takes no more characters than its longest entry", async () => {
         const page = await outputVoltagePage();
         for (const [box, longest] of [
@@ -237,7 +240,7 @@ describe("the output-voltage page", () => {
             ["RMULT1", " x 100".length],
         ] as const) {
             await press(page, box, "Control+A");
-            await page.keyboard.insertText("4".repeat(100_000));
+            await page.keyboard.insertText("4".repeat(pastedLength));
             assert.equal((await page.inputValue(`#${box}`)).length, longest);
         }
         assert.deepEqual(await outputVoltageTexts(page), outputVoltage(10));

@@ -19,6 +19,9 @@ export interface SiteInBrowser {
     readonly browser: TestBrowser;
     // Serves another folder, on a host of its own: its address.
     serve(folder: string): Promise<string>;
+    // Calls the listener with every address asked of the hosts from now on, by a page or a worker,
+    // and what it is asked for (hosts.ts).
+    onHostRequest(listener: (url: string, destination: string) => void): void;
     // Holds back every host's answers to an address, "/sw.js", until the function returned is
     // called.
     withhold(path: string): () => void;
@@ -59,6 +62,7 @@ export function siteInBrowser(
             return browser;
         },
         serve: (folder) => hosts.serve(folder),
+        onHostRequest: (listener) => hosts.onRequest(listener),
         withhold: (path) => hosts.withhold(path),
         newContext,
         async openPage(options) {

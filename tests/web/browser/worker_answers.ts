@@ -11,7 +11,7 @@ import type { OpensContexts, VisitedPage } from "./worker_visits";
 
 // The part of a context that the visit uses, which the tests' own (engine.ts) and Playwright's
 // both have.
-interface AnsweringContext extends Pick<TestContext, "on" | "setOffline" | "close"> {
+interface AnsweringContext extends Pick<TestContext, "setOffline" | "close"> {
     newPage(): Promise<VisitedPage>;
 }
 
@@ -73,20 +73,43 @@ const addresses: [string, Answer][] = [
     ["/blog/", "host"],
 ];
 
+// What opens the contexts, and where the driver cannot tell who gave a response, what tells each
+// address asked of the hosts, by a page or a worker (site.ts): a driver that sees a page's
+// requests sees those the worker answers too. Of those only the pages to show count: the
+// browser's check for a new worker asks for sw.js whenever it sees fit, offline too in Firefox,
+// whose driver takes the pages offline and not the browser.
+type AnswersOpener = OpensContexts<AnsweringContext> & {
+    onHostRequest?(listener: (url: string, destination: string) => void): void;
+};
+
 // Visits the site at its address, then asks each address of the table online and offline, or
 // online alone.
 export async function assertWorkerAnswers(
-    opener: OpensContexts<AnsweringContext>,
+    opener: AnswersOpener,
     siteAddress: string,
     offlineToo = true,
 ): Promise<void> {
     const context = await opener.newContext();
     const asked: string[] = [];
-    context.on("request", (request) => asked.push(request.url()));
+    if (cannot.navigationResponses) {
+        assert.ok(opener.onHostRequest, cannot.navigationResponses);
+        opener.onHostRequest((url, destination) => {
+            if (destination === "document") {
+                asked.push(url);
+            }
+        });
+    }
     const page = await context.newPage();
     await page.goto(siteAddress);
+    // The worker is active once it has begun activating, and answers from when it has finished
+    // (WebKit let a navigation past a worker still activating).
     await page.evaluate(async () => {
-        await navigator.serviceWorker.ready;
+        const worker = (await navigator.serviceWorker.ready).active!;
+        while (worker.state !== "activated") {
+            await new Promise((changed) =>
+                worker.addEventListener("statechange", changed, { once: true }),
+            );
+        }
     });
     const expected = async (url: string, answer: Answer) => {
         if (answer === "host") {
