@@ -32,7 +32,7 @@ constexpr int kHoldMs = 1000;
 constexpr int kMinimumRepeatDelayMs = 350;
 
 // The positions a walk of one step at a time goes through from `start` to `end`, `start` left out:
-// what the window sees at each stepped().
+// what the spinner shows after each step.
 QList<int> walk(int start, int end) {
     QList<int> positions;
     const int direction = end > start ? 1 : -1;

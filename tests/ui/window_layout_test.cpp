@@ -1,6 +1,7 @@
 // The window as it opens: its settings, every control's place, text, font and colour, and
-// what is actually rendered. The places and sizes written here restate ui/main_window_layout.cpp on
-// purpose: the window is laid out to the pixel, and those exact pixels are what this test guards.
+// what is actually rendered. The places and sizes written here restate the window's form
+// (calc/window_form.cpp) on purpose: the window is laid out to the pixel, and those exact pixels
+// are what this test guards.
 
 #include <QFontInfo>
 #include <QFrame>

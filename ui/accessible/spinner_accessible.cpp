@@ -36,9 +36,8 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 
     // A value set through assistive technology is the user's own change, so it is walked one
-    // step at a time, each raising stepped(): the window follows the spinners only through that
-    // signal. The walk is bounded by the distance, since the window may move the position itself
-    // in answer to a step.
+    // step at a time, each a step the window's model answers. The walk is bounded by the
+    // distance, since the model may move the position itself in answer to a step.
     void setCurrentValue(const QVariant& value) override {
         Spinner* const control = spinner();
         const int target = std::clamp(value.toInt(), control->minimum(), control->maximum());
