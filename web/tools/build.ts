@@ -96,6 +96,23 @@ async function styleOf(
     return (await transform(style, { loader: "css", minify: true })).code;
 }
 
+// The style places the page's elements by their ids, in the one column that is the web's own: an
+// id it names that the page does not have, a control renamed in the form say, fails the build.
+function checkStyleNamesThePage(style: string, markup: string): void {
+    // A colour is written #rgb or #rrggbb, and no id of the page is one.
+    const named = new Set(
+        [...style.matchAll(/#([A-Za-z][\w-]*)/g)]
+            .map(([, id]) => id)
+            .filter((id) => !/^[0-9a-f]{3,8}$/i.test(id)),
+    );
+    const missing = [...named].filter((id) => !markup.includes(` id="${id}"`));
+    if (missing.length > 0) {
+        throw new Error(
+            `the style names elements that the page does not have: ${missing.join(", ")}`,
+        );
+    }
+}
+
 // A text within a JSON string.
 function jsonText(text: string): string {
     return JSON.stringify(text).slice(1, -1);
@@ -157,12 +174,14 @@ async function main(): Promise<void> {
         title: form.title,
         "window-ground": form.colours.windowGround,
     };
+    const markup = windowMarkup(form, start, pictures);
+    checkStyleNamesThePage(readFileSync(join(web, "site/style.css"), "utf8"), markup);
     const page = fillIn(readFileSync(join(web, "site/index.html"), "utf8"), {
         ...Object.fromEntries(Object.entries(texts).map(([name, text]) => [name, htmlText(text)])),
         style: addHashed("style.css", await styleOf(form, pictures, hinted, hintLines)),
         script: addHashed("app.js", await bundle("main.ts")),
         core: addHashed("core.wasm", readFileSync(wasmPath)),
-        window: windowMarkup(form, start, pictures),
+        window: markup,
     });
     const manifest = fillIn(
         readFileSync(join(web, "site/manifest.webmanifest"), "utf8"),
