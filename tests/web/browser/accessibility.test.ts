@@ -8,7 +8,7 @@ import { describe, test } from "node:test";
 import type { TestPage as Page } from "./engine";
 import { fromWeb } from "../npm";
 import { cannot, playwrightContext } from "./engine";
-import { siteInBrowser } from "./site";
+import { recordAnnouncements, siteInBrowser } from "./site";
 
 const axeSource = readFileSync(fromWeb.resolve("axe-core/axe.min.js"), "utf8");
 
@@ -285,25 +285,13 @@ describe("the live region", () => {
     test("is left as it is while the user types a text that is no entry", async () => {
         const page = await site.openPage();
         await page.click("#OngletF-tab");
-        await page.evaluate(() => {
-            const region = document.getElementById("announcements")!;
-            const said: string[] = [];
-            Object.assign(window, { said });
-            new MutationObserver(() => said.push(region.textContent!.trim())).observe(region, {
-                childList: true,
-                subtree: true,
-                characterData: true,
-            });
-        });
+        const said = await recordAnnouncements(page);
         await page.focus("#RBASE1");
         await page.keyboard.press("ArrowDown");
         await page.keyboard.press("Backspace");
         assert.equal(await page.inputValue("#RBASE1"), " 1");
         await page.keyboard.press("Tab");
-        assert.deepEqual(
-            await page.evaluate(() => (window as unknown as { said: string[] }).said),
-            ["R1 11 ohms, 1,31 V", "Base, retour à 11"],
-        );
+        assert.deepEqual(await said(), ["R1 11 ohms, 1,31 V", "Base, retour à 11"]);
         await page.context().close();
     });
 });

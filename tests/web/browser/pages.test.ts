@@ -8,7 +8,7 @@ import { describe, test } from "node:test";
 import type { TestPage as Page } from "./engine";
 import { expectedTexts } from "../expected";
 import { cannot, engine } from "./engine";
-import { siteInBrowser } from "./site";
+import { recordAnnouncements, siteInBrowser } from "./site";
 
 const expected = expectedTexts();
 
@@ -389,16 +389,7 @@ describe("the resistor page", () => {
     // Held at an end, an arrow says so on the press, and its repeats say nothing more.
     test("a held arrow says its end once", async () => {
         const page = await site.openPage();
-        await page.evaluate(() => {
-            const region = document.getElementById("announcements")!;
-            const said: string[] = [];
-            Object.assign(window, { said });
-            new MutationObserver(() => said.push(region.textContent!.trim())).observe(region, {
-                childList: true,
-                subtree: true,
-                characterData: true,
-            });
-        });
+        const said = await recordAnnouncements(page);
         const box = (await page.locator("#FF22 > span:last-child").boundingBox())!;
         await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
         await page.mouse.down();
@@ -406,10 +397,7 @@ describe("the resistor page", () => {
         await page.evaluate(() => new Promise((held) => setTimeout(held, 1500)));
         await page.mouse.up();
         await page.waitForFunction(() => document.querySelector(".spinner .held") === null);
-        assert.deepEqual(
-            await page.evaluate(() => (window as unknown as { said: string[] }).said),
-            ["Déjà au minimum"],
-        );
+        assert.deepEqual(await said(), ["Déjà au minimum"]);
         assert.equal((await resistorTexts(page)).digits, "0500");
         await page.context().close();
     });

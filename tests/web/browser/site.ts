@@ -75,6 +75,21 @@ export function siteInBrowser(
     };
 }
 
+// Records each text that the page's live region says from now on: resolves with their reader.
+export async function recordAnnouncements(page: TestPage): Promise<() => Promise<string[]>> {
+    await page.evaluate(() => {
+        const region = document.getElementById("announcements")!;
+        const said: string[] = [];
+        Object.assign(window, { said });
+        new MutationObserver(() => said.push(region.textContent!.trim())).observe(region, {
+            childList: true,
+            subtree: true,
+            characterData: true,
+        });
+    });
+    return () => page.evaluate(() => (window as unknown as { said: string[] }).said);
+}
+
 // Records what the page logs as an error or a warning, the errors it throws and the rules of its
 // Content-Security-Policy it breaks, from before the page is read: resolves with the recorder.
 // Chromium reports a broken rule as a logged error, Firefox as a thrown one; WebKit's driver
