@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 #include <cstdlib>
 
+#include "ui/core_text.h"
 #include "ui/focus_ring.h"
 
 EntryBox::EntryBox(QWidget* parent) : QComboBox(parent) {
@@ -42,7 +43,7 @@ void EntryBox::setEntries(const QStringList& texts, int entryHeight) {
 // is that entry, as a pick leaves it; while the user types, the list is left as it was.
 void EntryBox::draw(const calc::ControlView& view) {
     const QSignalBlocker blocker(this);
-    const QString text = QString::fromStdString(view.text.value_or(""));
+    const QString text = qt(view.text.value_or(""));
     m_selected = view.value.value_or(-1);
     m_entryInForce = view.entryInForce.value_or(-1);
     if (m_selected >= 0 && itemText(m_selected) == text && currentIndex() != m_selected) {
@@ -51,7 +52,7 @@ void EntryBox::draw(const calc::ControlView& view) {
     if (lineEdit()->text() != text) {
         setEditText(text);
     }
-    setAccessibleDescription(QString::fromStdString(view.description.value_or("")));
+    setAccessibleDescription(qt(view.description.value_or("")));
 }
 
 // The list's popup is a window of its own, a child of the box.

@@ -6,6 +6,7 @@
 #include <QPalette>
 
 #include "ui/announcer.h"
+#include "ui/core_text.h"
 #include "ui/decorative_label.h"
 #include "ui/entry_box.h"
 #include "ui/page_control.h"
@@ -18,10 +19,6 @@
 namespace {
 
 using calc::ControlForm;
-
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QColor colour(calc::Rgb rgb) {
     return {rgb.red, rgb.green, rgb.blue};

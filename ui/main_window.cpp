@@ -1,12 +1,12 @@
 #include "ui/main_window.h"
 
 #include <QEvent>
-#include <QFrame>
 #include <QLabel>
 #include <QLocale>
 #include <QScreen>
 
 #include "ui/announcer.h"
+#include "ui/core_text.h"
 #include "ui/entry_box.h"
 #include "ui/form_widgets.h"
 #include "ui/frame_placement.h"
@@ -18,10 +18,6 @@ namespace {
 
 using calc::Control;
 using calc::ControlKind;
-
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // Whether Tab stops at a control: the tab row, the boxes, the spinners and the results that say
 // so.

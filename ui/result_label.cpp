@@ -5,13 +5,13 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "ui/core_text.h"
 #include "ui/focus_ring.h"
 
 void ResultLabel::draw(const calc::ControlView& view) {
-    setResult(QString::fromStdString(view.text.value_or("")));
+    setResult(qt(view.text.value_or("")));
     if (view.hint) {
-        setHint(QString::fromStdString(*view.hint),
-                QString::fromStdString(view.description.value_or("")));
+        setHint(qt(*view.hint), qt(view.description.value_or("")));
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 
+#include "ui/core_text.h"
 #include "ui/focus_ring.h"
 
 using calc::Arrow;
@@ -44,7 +45,7 @@ void Spinner::draw(const calc::ControlView& view) {
     const bool atMinimum = view.atMinimum.value_or(false);
     const bool atMaximum = view.atMaximum.value_or(false);
     const auto held = static_cast<Arrow>(view.heldArrow.value_or(0));
-    setAccessibleDescription(QString::fromStdString(view.description.value_or("")));
+    setAccessibleDescription(qt(view.description.value_or("")));
     if (atMinimum != m_atMinimum || atMaximum != m_atMaximum || held != m_held) {
         m_atMinimum = atMinimum;
         m_atMaximum = atMaximum;
