@@ -98,7 +98,10 @@ void edit(WindowModel& model, Control box, std::string text) {
 
 // A step is a pick of the entry next to the one in force; past either end nothing happens.
 void stepBox(WindowModel& model, Control box, int entries) {
-    pick(model, box, boxState(model, box).entryInForce + entries);
+    const long long next = static_cast<long long>(boxState(model, box).entryInForce) + entries;
+    if (next >= 0 && next < static_cast<long long>(entriesOf(box).size())) {
+        pick(model, box, static_cast<int>(next));
+    }
 }
 
 // A box left shows the entry selected or, with none, the one in force, so that it agrees with the
@@ -121,7 +124,9 @@ void stepDigit(WindowModel& model, Control spinner, int steps, bool repeated) {
     const ControlForm& form = formOf(spinner);
     DigitPositions dialled = model.positions;
     int& position = dialled.*digitOf(spinner).position;
-    const int target = std::clamp(position + steps, form.minimum, form.maximum);
+    const int target = static_cast<int>(std::clamp(static_cast<long long>(position) + steps,
+                                                   static_cast<long long>(form.minimum),
+                                                   static_cast<long long>(form.maximum)));
     if (target == position) {
         if (!repeated) {
             model.announcements.push_back(rangeEndAnnouncement(steps > 0));
@@ -138,6 +143,22 @@ void stepDigit(WindowModel& model, Control spinner, int steps, bool repeated) {
     model.announcements.push_back(results.raisedToMinimum
                                       ? raisedToMinimumAnnouncement(results.spokenResults)
                                       : results.spokenResults);
+}
+
+// Whether an intent comes from a control of the kind that makes it. The window sends no other,
+// but the web edition's binding is handed the control as a number.
+bool fromItsKind(const Intent& intent) {
+    return std::visit(
+        [](const auto& given) {
+            if constexpr (requires { given.box; }) {
+                return formOf(given.box).kind == ControlKind::entryBox;
+            } else if constexpr (requires { given.spinner; }) {
+                return formOf(given.spinner).kind == ControlKind::spinner;
+            } else {
+                return true;
+            }
+        },
+        intent);
 }
 
 struct Updater {
@@ -188,7 +209,9 @@ WindowModel startModel(std::string_view decimalSeparator) {
 
 WindowModel update(WindowModel model, const Intent& intent) {
     model.announcements.clear();
-    std::visit(Updater{model}, intent);
+    if (fromItsKind(intent)) {
+        std::visit(Updater{model}, intent);
+    }
     return model;
 }
 

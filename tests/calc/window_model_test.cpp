@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -532,6 +533,36 @@ TEST(HeldArrow, TheLastPressHolds) {
 
 // ---------------------------------------------------------------------------------------------
 // The window
+
+// An intent that names a control of another kind than the one that makes it changes nothing:
+// the web edition's binding is handed the control as a number.
+TEST(WindowModel, AnIntentFromAControlOfAnotherKindChangesNothing) {
+    const calc::WindowModel start = calc::startModel(",");
+    for (const calc::Intent& intent : std::vector<calc::Intent>{
+             intent::Pick{Control::voltsSpinner, 3},
+             intent::Edit{Control::computedR1Result, " 47"},
+             intent::StepBox{Control::heading, 1},
+             intent::LeaveBox{Control::announcer},
+             intent::StepDigit{Control::baseBox, 1},
+             intent::PressArrow{Control::multiplierBox, Arrow::up},
+         }) {
+        EXPECT_EQ(calc::update(start, intent), start) << intent.index();
+    }
+}
+
+// Steps as many as an int holds stop at the ends, as any step does.
+TEST(WindowModel, TheLargestStepsStopAtTheEnds) {
+    Window window;
+    window(intent::StepDigit{Control::voltsSpinner, std::numeric_limits<int>::max()});
+    EXPECT_EQ(window.digits(), "0900");
+    window(intent::StepDigit{Control::voltsSpinner, std::numeric_limits<int>::min()});
+    EXPECT_EQ(window.digits(), "0126");
+    window(intent::Pick{Control::baseBox, 23});
+    window(intent::StepBox{Control::baseBox, std::numeric_limits<int>::max()});
+    EXPECT_EQ(window.state().base.entryInForce, 23);
+    window(intent::StepBox{Control::baseBox, std::numeric_limits<int>::min()});
+    EXPECT_EQ(window.state().base.entryInForce, 23);
+}
 
 // The model gives the controls it computes, and nothing to the others, whose form says it all.
 TEST(WindowView, GivesTheComputedControlsAlone) {
