@@ -27,7 +27,7 @@ export class EntryBox {
     private readonly options: HTMLLIElement[];
 
     constructor(
-        readonly input: HTMLInputElement,
+        private readonly input: HTMLInputElement,
         entries: string[],
         private readonly events: EntryBoxEvents,
     ) {

@@ -16,7 +16,8 @@ export function showAttribute(element: HTMLElement, name: string, value: string 
 // What screen readers are told of a control beside its name and value as it takes the focus.
 // The announcements say what changed: a screen reader that says every change of the focused
 // control's description, as Orca does, would say it twice. A focused control whose description
-// changes loses it until the focus has left it; the window is drawn again then.
+// changes loses it until the focus moves, when every control's description is shown again
+// (window.ts).
 export function showDescription(element: HTMLElement, description: string | undefined): void {
     const focusedAndChanged =
         element === document.activeElement &&

@@ -27,7 +27,7 @@ export class Spinner {
     private repeat = 0;
 
     constructor(
-        readonly element: HTMLElement,
+        private readonly element: HTMLElement,
         private readonly range: number,
         private readonly timings: RepeatTimings,
         private readonly events: SpinnerEvents,

@@ -39,11 +39,16 @@ interface Load {
     rewritten: boolean;
 }
 
+// The site's core, as the page loads it.
+function coreOf(site: string) {
+    const module = readdirSync(site).find((name) => /^core-[0-9a-f]+\.wasm$/.test(name))!;
+    return loadCore(join(site, module));
+}
+
 // The elements whose texts the build writes into the page, as the core's start view gives them:
 // each control's text and each result's hint.
-async function startTextIds(site: string): Promise<string[]> {
-    const module = readdirSync(site).find((name) => /^core-[0-9a-f]+\.wasm$/.test(name))!;
-    const { controls } = (await loadCore(join(site, module))).start();
+function startTextIds(core: Awaited<ReturnType<typeof coreOf>>): string[] {
+    const { controls } = core.start();
     return Object.entries(controls).flatMap(([id, { text, hint }]) => [
         ...(text === undefined ? [] : [id]),
         ...(hint === undefined ? [] : [partIds.hint(id)]),
@@ -113,7 +118,8 @@ const measureLatencies = `{
 async function main(): Promise<void> {
     const [site, roundsText = "21"] = process.argv.slice(2);
     const rounds = Number(roundsText);
-    const watching = watchStartTexts(await startTextIds(site));
+    const core = await coreOf(site);
+    const watching = watchStartTexts(startTextIds(core));
     const root = mkdtempSync(join(tmpdir(), "zorvent-bench-"));
     cpSync(site, join(root, "page"), { recursive: true });
     writeStaticCopy(site, join(root, "static"));
@@ -156,10 +162,11 @@ async function main(): Promise<void> {
         await page.click(`#FF2A > span:${i % 2 ? "last-child" : "first-child"}`);
         await page.waitForTimeout(20);
     }
-    await page.click("#OngletF-tab");
+    await page.click(`#${partIds.tab("OngletF")}`);
+    const baseEntries = core.form.controls.find(({ id }) => id === "RBASE1")!.entries.length;
     for (let i = 0; i < rounds; ++i) {
-        await page.click("#RBASE1-box button");
-        await page.click(`#RBASE1-list li:nth-child(${(i % 24) + 1})`);
+        await page.click(`#${partIds.box("RBASE1")} button`);
+        await page.click(`#${partIds.list("RBASE1")} li:nth-child(${(i % baseEntries) + 1})`);
         await page.waitForTimeout(20);
     }
     const latencies = (await page.evaluate("window.latencies")) as Record<string, number[]>;

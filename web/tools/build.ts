@@ -82,12 +82,12 @@ function hintedResults(view: WindowView): string[] {
 
 // The style with the form's facts written in, minified.
 async function styleOf(
+    template: string,
     form: WindowForm,
     pictures: PictureSizes,
     hinted: string[],
     hintLines: number,
 ) {
-    const template = readFileSync(join(web, "site/style.css"), "utf8");
     const style = fillIn(template, {
         window: windowDeclarations(form),
         fonts: controlFonts(form),
@@ -175,10 +175,14 @@ async function main(): Promise<void> {
         "window-ground": form.colours.windowGround,
     };
     const markup = windowMarkup(form, start, pictures);
-    checkStyleNamesThePage(readFileSync(join(web, "site/style.css"), "utf8"), markup);
+    const styleTemplate = readFileSync(join(web, "site/style.css"), "utf8");
+    checkStyleNamesThePage(styleTemplate, markup);
     const page = fillIn(readFileSync(join(web, "site/index.html"), "utf8"), {
         ...Object.fromEntries(Object.entries(texts).map(([name, text]) => [name, htmlText(text)])),
-        style: addHashed("style.css", await styleOf(form, pictures, hinted, hintLines)),
+        style: addHashed(
+            "style.css",
+            await styleOf(styleTemplate, form, pictures, hinted, hintLines),
+        ),
         script: addHashed("app.js", await bundle("main.ts")),
         core: addHashed("core.wasm", readFileSync(wasmPath)),
         window: markup,
