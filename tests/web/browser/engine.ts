@@ -67,7 +67,6 @@ export type TestPage = Pick<
     | "locator"
     | "mouse"
     | "reload"
-    | "screenshot"
     | "tap"
     | "textContent"
     | "touchscreen"

@@ -16,7 +16,6 @@ import { Hosts } from "./hosts";
 
 export interface SiteInBrowser {
     readonly url: string;
-    readonly browser: TestBrowser;
     // Serves another folder, on a host of its own: its address.
     serve(folder: string): Promise<string>;
     // Calls the listener with every address asked of the hosts from now on, by a page or a worker,
@@ -57,9 +56,6 @@ export function siteInBrowser(
     return {
         get url() {
             return url;
-        },
-        get browser() {
-            return browser;
         },
         serve: (folder) => hosts.serve(folder),
         onHostRequest: (listener) => hosts.onRequest(listener),

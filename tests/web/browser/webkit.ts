@@ -6,7 +6,7 @@
 // WebDriver cannot take the browser offline nor run a script before a page's own: the site's hosts
 // do both (hosts.ts). It cannot hold a key down nor emulate a touch screen.
 import { type ChildProcess, execFileSync, spawn } from "node:child_process";
-import { existsSync, mkdirSync, renameSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, renameSync, rmSync } from "node:fs";
 import { createServer } from "node:net";
 import { join } from "node:path";
 import type { BrowserContextOptions } from "playwright-core";
@@ -455,12 +455,6 @@ class WebKitPage {
     // The elements of a query: how many, the first one's box in the viewport, or an attribute.
     locate(selector: Query, body: string, arg?: unknown) {
         return this.onElement(selector, body, { wait: false, arg });
-    }
-
-    async screenshot({ path }: { path: string }) {
-        const png = Buffer.from(await this.call("GET", "/screenshot"), "base64");
-        writeFileSync(path, png);
-        return png;
     }
 }
 
