@@ -1,6 +1,6 @@
 // The site served from the loopback interface and the engine that the run drives (engine.ts),
 // shared by the tests of a file: both start before its first test and close after its last.
-import { after, before } from "node:test";
+import { after, afterEach, before } from "node:test";
 import type { BrowserContextOptions } from "playwright-core";
 import { siteFolder } from "../paths";
 import {
@@ -49,6 +49,9 @@ export function siteInBrowser(
         url = await hosts.serve(folder());
         browser = await launchEngine(options, hosts);
     });
+    // A test that fails before it closes its context leaves the hosts as it set them (offline, with
+    // its scripts and listeners): the next test starts from hosts as they were.
+    afterEach(() => hosts.reset());
     after(async () => {
         await browser.close();
         await hosts.close();
