@@ -15,7 +15,7 @@ import {
     type WindowForm,
     type WindowView,
 } from "../../../web/src/core";
-import { coreExports } from "../../../web/tools/core_in_node";
+import { coreExports, loadCore } from "../../../web/tools/core_in_node";
 import { expectedTexts } from "../expected";
 import { nativeTools, siteFile } from "../paths";
 
@@ -23,7 +23,8 @@ const hex = (bytes: Uint8Array) => Buffer.from(bytes).toString("hex");
 const encoder = new TextEncoder();
 
 const loadModule = () => coreExports(siteFile("core.wasm"));
-const form = new Core(await loadModule()).form;
+const loadSiteCore = () => loadCore(siteFile("core.wasm"));
+const form = (await loadSiteCore()).form;
 const ids = form.controls.map(({ id }) => id);
 const [tens, volts, tenths, hundredths] = ["dizaines", "unités", "dixièmes", "centièmes"].map(
     (digit) => form.controls.find(({ name }) => name === `Chiffre des ${digit}`)!.id,
@@ -175,7 +176,7 @@ describe("the WebAssembly core's texts", () => {
     const signs = /[Ω→+−%≤µ]|Vréf|Iadj/;
 
     test("are the expected ones for every R1 of the lists, with what screen readers are told", async () => {
-        const core = new Core(await loadModule());
+        const core = await loadSiteCore();
         core.start();
         const number = (entry: string) => Number(entry.replace("x", ""));
         for (const [multiplierEntry, multiplier] of multiplierBox.entries.entries()) {
@@ -207,7 +208,7 @@ describe("the WebAssembly core's texts", () => {
     });
 
     test("are the expected ones for every dialled voltage, with what screen readers are told", async () => {
-        const core = new Core(await loadModule());
+        const core = await loadSiteCore();
         const start = core.start();
         assert.equal(start.controls.RES2.text, "660,0 ohms");
         assert.equal(start.controls.Bevel8.description, "5,00 V");
@@ -252,7 +253,7 @@ describe("the WebAssembly core's texts", () => {
     // The last picks were " 91" and " x 100": a box left shows its entry whole again, and says so
     // where it showed another text.
     test("say what a box left shows", async () => {
-        const core = new Core(await loadModule());
+        const core = await loadSiteCore();
         core.start();
         core.dispatch("pick", { control: baseBox.id, amount: 23 });
         core.dispatch("pick", { control: multiplierBox.id, amount: 2 });
@@ -274,7 +275,7 @@ describe("the WebAssembly core's texts", () => {
 
     // A press at an end says so once; the repeats of the hold, and of a key held down, do not.
     test("say a spinner's end once a press", async () => {
-        const core = new Core(await loadModule());
+        const core = await loadSiteCore();
         core.start();
         const said: string[][] = [];
         const send = (intent: Intent, given: IntentArguments = {}) =>
@@ -301,7 +302,7 @@ describe("the WebAssembly core's texts", () => {
 
     // What the box shows is what was typed, every character JSON escapes included.
     test("give back the text typed whole", async () => {
-        const core = new Core(await loadModule());
+        const core = await loadSiteCore();
         core.start();
         for (const text of ['"', "\\", "\n\r\t\b\f", "\u0000\u001f", "é€😀", "</p>"]) {
             const view = core.dispatch("edit", { control: baseBox.id, text });
