@@ -55,17 +55,22 @@ export interface WindowView {
     announcements: string[];
 }
 
-export type ControlKind =
-    | "bevel"
-    | "label"
-    | "heading"
-    | "result"
-    | "picture"
-    | "pageControl"
-    | "page"
-    | "entryBox"
-    | "spinner"
-    | "announcer";
+// The kinds of control and of a bevel's edge; every control of the core's form is checked to be
+// of them as the core is instantiated.
+const controlKinds = [
+    "bevel",
+    "label",
+    "heading",
+    "result",
+    "picture",
+    "pageControl",
+    "page",
+    "entryBox",
+    "spinner",
+    "announcer",
+] as const;
+const edges = ["none", "raised", "lowered"] as const;
+type ControlKind = (typeof controlKinds)[number];
 
 // In pixels.
 export interface Font {
@@ -90,7 +95,7 @@ export interface ControlForm {
     caption: string | null;
     minimum: number;
     maximum: number;
-    edge: "none" | "raised" | "lowered";
+    edge: (typeof edges)[number];
     entries: string[];
     source: string;
     tabStop: boolean;
@@ -111,7 +116,7 @@ export interface WindowForm {
     repeatDelayMs: number;
     repeatIntervalMs: number;
     pageInFront: string;
-    // "#rrggbb", by name: windowGround, buttonFace, boxGround, windowText, navy.
+    // "#rrggbb", by the names of calc/window_form.h.
     colours: Record<string, string>;
     controls: ControlForm[];
     intents: string[];
@@ -183,7 +188,8 @@ export async function instantiateExports(module: WebAssembly.Module): Promise<Co
     return exports;
 }
 
-// The intents and the view's fields the core declares, against those declared here.
+// The intents, the view's fields and the kinds of control the core declares, against those
+// declared here.
 function checkDeclarations(form: WindowForm): void {
     const differ = (declared: unknown, given: unknown) =>
         JSON.stringify(declared) !== JSON.stringify(given);
@@ -192,6 +198,11 @@ function checkDeclarations(form: WindowForm): void {
     }
     if (differ(Object.entries(viewFields), Object.entries(form.viewFields))) {
         throw new Error(`the core's view differs from core.ts: ${JSON.stringify(form.viewFields)}`);
+    }
+    for (const { id, kind, edge } of form.controls) {
+        if (!controlKinds.includes(kind) || !edges.includes(edge)) {
+            throw new Error(`the core's kinds differ from core.ts: ${id} is ${kind}, ${edge}`);
+        }
     }
 }
 

@@ -9,6 +9,7 @@ import { describe, test } from "node:test";
 import {
     Core,
     intents,
+    type ControlForm,
     type CoreExports,
     type Intent,
     type IntentArguments,
@@ -318,6 +319,14 @@ describe("the declarations of core.ts", () => {
         ["two intents swapped", (changed) => changed.intents.reverse()],
         ["an intent added", (changed) => changed.intents.push("scroll")],
         ["a field's type changed", (changed) => (changed.viewFields.value = "string")],
+        [
+            "a kind of control unknown here",
+            (changed) => (changed.controls[0].kind = "slider" as ControlForm["kind"]),
+        ],
+        [
+            "a bevel's edge unknown here",
+            (changed) => (changed.controls[0].edge = "etched" as ControlForm["edge"]),
+        ],
         [
             "two fields swapped",
             (changed) => {
